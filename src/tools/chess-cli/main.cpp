@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("chess-cli: commands arrive with the chess core.");
+    return 0;
+}
