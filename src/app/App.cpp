@@ -1,0 +1,62 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+namespace Frontend {
+
+App::App(const Settings& s, const std::function<std::unique_ptr<FrameSource>()>& makeSource) {
+    window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible);
+    window->SetVsync(s.vsync);
+    renderer = std::make_unique<Renderer>();
+    audio = std::make_unique<AudioDevice>();
+    if (!audio->Open()) std::fprintf(stderr, "chess3d: %s; playing silently\n", audio->Problem().c_str());
+    int ww, wh, dw, dh;
+    window->Size(ww, wh);
+    window->DrawableSize(dw, dh);
+    input = std::make_unique<InputMapper>(ww, wh, dw, dh);
+    source = makeSource();
+}
+
+App::~App() {
+    source.reset();
+    audio.reset();
+    renderer.reset();
+    window.reset();
+}
+
+void App::Frame(float deltaSeconds) {
+    input->BeginFrame();
+    // A programmatic resize may not have sent its event yet; the window's own size is the truth.
+    int ww, wh, dw, dh;
+    window->Size(ww, wh);
+    window->DrawableSize(dw, dh);
+    input->SetSizes(ww, wh, dw, dh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input->Handle(e);
+    if (input->Frame().quit) quit = true;
+
+    source->Step(input->Frame(), deltaSeconds);
+    source->Mix(*audio);
+    audio->Sweep();
+
+    window->DrawableSize(dw, dh);
+    draw = FrameDraw{};
+    source->Collect(draw, dw, dh);
+    renderer->Draw(draw, dw, dh);
+}
+
+Image App::Capture() const {
+    int dw, dh;
+    window->DrawableSize(dw, dh);
+    return ReadFramebuffer(dw, dh);
+}
+
+void App::Present() {
+    window->Swap();
+}
+
+bool App::QuitRequested() const {
+    return quit || source->QuitRequested();
+}
+
+} // namespace Frontend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/AudioDevice.h"
+#include "app/FrameCapture.h"
+#include "app/FrameSource.h"
+#include "app/InputMapper.h"
+#include "app/Renderer.h"
+#include "app/Window.h"
+
+#include <functional>
+#include <memory>
+
+namespace Frontend {
+
+// The window, renderer, audio and input around one FrameSource. Run() is the game's loop; tests use
+// Frame()/Capture()/Present() directly to drive it one frame at a time.
+class App {
+public:
+    struct Settings {
+        int width = 540;
+        int height = 960;
+        bool visible = true;
+        bool vsync = true;
+    };
+
+    // The source is made once the GL context exists, since it may upload or measure things.
+    App(const Settings& settings, const std::function<std::unique_ptr<FrameSource>()>& makeSource);
+    ~App();
+
+    // Polls SDL events, steps the source by deltaSeconds and draws; does not swap.
+    void Frame(float deltaSeconds);
+    Image Capture() const;
+    void Present();
+    bool QuitRequested() const;
+
+    Window& GetWindow() { return *window; }
+    FrameSource& Source() { return *source; }
+    const InputFrame& LastInput() const { return input->Frame(); }
+    void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
+
+private:
+    // Order matters: the renderer's GL objects go before the context, the source before both.
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<InputMapper> input;
+    std::unique_ptr<FrameSource> source;
+    FrameDraw draw;
+    bool quit = false;
+};
+
+} // namespace Frontend

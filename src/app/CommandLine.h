@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Frontend {
+
+// What the player (or a script) asked for on the command line.
+struct Options {
+    std::string scene = "demo";
+    std::string screenshot; // empty: no screenshot
+    int frames = 0;         // frames to render before the screenshot or the benchmark ends
+    int benchFrames = 0;    // >0: render that many frames as fast as possible and print timings
+    int width = 540;
+    int height = 960;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options; // empty when the arguments were bad
+    std::string error;              // what was wrong, for the player
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+} // namespace Frontend

@@ -1,0 +1,187 @@
+#include "app/Painter.h"
+
+namespace Frontend {
+
+namespace {
+
+const char* litVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormal * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* litFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    vec4 base = uColour * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uLightDir), 0.0);
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 halfway = normalize(uLightDir + toEye);
+    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 32.0) * 0.25 : 0.0;
+    vec3 rgb = base.rgb * (uAmbient + uLightColour * diffuse) + uLightColour * specular;
+    fragColour = vec4(rgb, base.a);
+}
+)";
+
+const char* flatVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uTransform;
+uniform vec4 uUvRect;
+out vec2 vUv;
+void main() {
+    vUv = uUvRect.xy + aCorner * uUvRect.zw;
+    gl_Position = uTransform * vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* flatFragment = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    fragColour = uColour * texture(uTexture, vUv);
+}
+)";
+
+} // namespace
+
+Painter::Painter() {
+    lit = std::make_unique<GlProgram>(litVertex, litFragment);
+    flat = std::make_unique<GlProgram>(flatVertex, flatFragment);
+    litModel = lit->Location("uModel");
+    litViewProj = lit->Location("uViewProj");
+    litNormal = lit->Location("uNormal");
+    litColour = lit->Location("uColour");
+    litTex = lit->Location("uTexture");
+    litLightDir = lit->Location("uLightDir");
+    litLightColour = lit->Location("uLightColour");
+    litAmbient = lit->Location("uAmbient");
+    litEye = lit->Location("uEye");
+    flatTransform = flat->Location("uTransform");
+    flatColour = flat->Location("uColour");
+    flatTex = flat->Location("uTexture");
+    flatUv = flat->Location("uUvRect");
+
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glGenVertexArrays(1, &quadVao);
+    glGenBuffers(1, &quadVbo);
+    glBindVertexArray(quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+
+    const unsigned char px[4] = {255, 255, 255, 255};
+    white = UploadTexture(1, 1, px, false);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Painter::~Painter() {
+    glDeleteTextures(1, &white);
+    glDeleteBuffers(1, &quadVbo);
+    glDeleteVertexArrays(1, &quadVao);
+}
+
+void Painter::Viewport(int x, int y, int w, int h) {
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+void Painter::Clear(const glm::vec4& colour, bool colourToo, bool depth) {
+    GLbitfield bits = 0;
+    if (colourToo) {
+        glClearColor(colour.r, colour.g, colour.b, colour.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (!bits) return;
+    // The scissor keeps a camera's clear inside its own viewport rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light) {
+    lit->Use();
+    lit->Set(litViewProj, viewProjection);
+    lit->Set(litLightDir, glm::normalize(light.towardsLight));
+    lit->Set(litLightColour, light.colour);
+    lit->Set(litAmbient, light.ambient);
+    lit->Set(litEye, eye);
+    lit->Set(litTex, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE); // generated meshes are not all closed; the shader lights back faces too
+}
+
+void Painter::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, GLuint texture) {
+    if (mesh.indexCount == 0) return;
+    lit->Use();
+    lit->Set(litModel, model);
+    lit->Set(litNormal, glm::transpose(glm::inverse(glm::mat3(model))));
+    lit->Set(litColour, colour);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
+    glDepthMask(colour.a >= 1.0f ? GL_TRUE : GL_FALSE);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void Painter::DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLuint texture,
+                       const glm::vec4& uvRect, bool depthTest) {
+    flat->Use();
+    flat->Set(flatTransform, transform);
+    flat->Set(flatColour, colour);
+    flat->Set(flatUv, uvRect);
+    flat->Set(flatTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glBindVertexArray(quadVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace Frontend

@@ -1,0 +1,117 @@
+#include "app/Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Frontend {
+
+Renderer::Renderer() = default;
+
+bool Renderer::MeasureText(const std::string& s, float fontSize, float& w, float& h) {
+    int iw = 0, ih = 0;
+    const bool ok = text.Measure(s, std::max(1, int(std::lround(fontSize))), iw, ih);
+    w = float(iw);
+    h = float(ih);
+    return ok;
+}
+
+void Renderer::DrawText(const UiDraw& item, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest) {
+    // Rasterise at the size it will cover on screen so that the glyphs stay sharp, then map back
+    // to canvas units.
+    const int pixelSize = std::clamp(int(std::lround(item.fontSize * pixelsPerUnit)), 4, 512);
+    const TextImage& img = text.Render(item.text, pixelSize);
+    if (!img.texture) return;
+    const float scale = item.fontSize / float(pixelSize);
+    const float w = float(img.width) * scale, h = float(img.height) * scale;
+    const Engine::Rect& r = item.rect;
+    float x = r.x + (r.width - w) * 0.5f;
+    if (item.alignX < 0) x = r.x;
+    if (item.alignX > 0) x = r.x + r.width - w;
+    float y = r.y + (r.height - h) * 0.5f;
+    if (item.alignY < 0) y = r.y;
+    if (item.alignY > 0) y = r.y + r.height - h;
+    if (!depthTest) {
+        // Snap to whole screen pixels: text drawn between pixels looks blurred.
+        x = std::round(x * pixelsPerUnit) / pixelsPerUnit;
+        y = std::round(y * pixelsPerUnit) / pixelsPerUnit;
+    }
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, 0.0f));
+    m = glm::scale(m, glm::vec3(w, h, 1.0f));
+    painter.DrawQuad(toClip * m, item.colour, img.texture, {0, 0, 1, 1}, depthTest);
+}
+
+void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit,
+                          bool depthTest) {
+    for (const UiDraw& item : canvas.items) {
+        if (item.isText) {
+            DrawText(item, toClip, pixelsPerUnit, depthTest);
+            continue;
+        }
+        const Engine::Rect& r = item.rect;
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(r.x, r.y, 0.0f));
+        m = glm::scale(m, glm::vec3(r.width, r.height, 1.0f));
+        const GLuint tex = item.sprite ? cache.Texture(item.sprite) : 0;
+        painter.DrawQuad(toClip * m, item.colour, tex, {0, 0, 1, 1}, depthTest);
+    }
+}
+
+void Renderer::Draw(const FrameDraw& frame, int width, int height) {
+    painter.Viewport(0, 0, width, height);
+    painter.Clear(frame.emptyBackground, true, true);
+
+    std::vector<const CameraDraw*> cameras;
+    for (const CameraDraw& c : frame.cameras) cameras.push_back(&c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const CameraDraw* a, const CameraDraw* b) { return a->depth < b->depth; });
+
+    for (const CameraDraw* cam : cameras) {
+        const int vx = int(std::lround(cam->viewport.x * float(width)));
+        const int vy = int(std::lround(cam->viewport.y * float(height)));
+        const int vw = int(std::lround(cam->viewport.width * float(width)));
+        const int vh = int(std::lround(cam->viewport.height * float(height)));
+        if (vw <= 0 || vh <= 0) continue;
+        painter.Viewport(vx, vy, vw, vh);
+        painter.Clear(cam->background, cam->clearColour, cam->clearDepth);
+        const glm::mat4 viewProj = cam->projection * cam->view;
+        painter.BeginMeshes(viewProj, cam->eye, light);
+        // Opaque first, then see-through meshes so that what lies behind them is already drawn.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const MeshDraw& m : frame.meshes) {
+                if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
+                if ((m.colour.a < 1.0f) != (pass == 1)) continue;
+                const GLuint tex = m.texture ? cache.Texture(m.texture) : 0;
+                painter.DrawMesh(cache.Mesh(m.mesh), m.model, m.colour, tex);
+            }
+        }
+        for (const CanvasDraw& canvas : frame.canvases) {
+            if (!canvas.worldSpace) continue;
+            // Text on a world canvas is rasterised at about the pixels one canvas unit covers here.
+            const glm::vec4 a = viewProj * canvas.canvasToWorld * glm::vec4(0, 0, 0, 1);
+            const glm::vec4 b = viewProj * canvas.canvasToWorld * glm::vec4(1, 0, 0, 1);
+            float ppu = 1.0f;
+            if (a.w > 0 && b.w > 0)
+                ppu = std::max(0.05f, glm::length(glm::vec2(b / b.w - a / a.w) * glm::vec2(vw, vh) * 0.5f));
+            DrawCanvas(canvas, viewProj * canvas.canvasToWorld, ppu, true);
+        }
+    }
+
+    // Screen-space canvases cover the whole window, lowest sort order first.
+    painter.Viewport(0, 0, width, height);
+    std::vector<const CanvasDraw*> screen;
+    for (const CanvasDraw& c : frame.canvases)
+        if (!c.worldSpace) screen.push_back(&c);
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](const CanvasDraw* a, const CanvasDraw* b) { return a->sortOrder < b->sortOrder; });
+    for (const CanvasDraw* canvas : screen) {
+        const float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+        const glm::mat4 pixelsToClip = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+        DrawCanvas(*canvas, pixelsToClip * glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f)), s, false);
+    }
+
+    cache.Sweep();
+    text.EndFrame();
+}
+
+} // namespace Frontend

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/FrameDraw.h"
+#include "app/GpuCache.h"
+#include "app/Painter.h"
+#include "app/TextRasterizer.h"
+
+namespace Frontend {
+
+// Draws a FrameDraw with OpenGL: every camera by depth with the meshes on its layers and the
+// world-space canvases, then the screen-space canvases on top.
+class Renderer {
+public:
+    Renderer();
+
+    // width and height: the framebuffer in pixels.
+    void Draw(const FrameDraw& frame, int width, int height);
+    // Pixel size of text as the renderer lays it out (before the canvas scale), for layout tests.
+    bool MeasureText(const std::string& text, float fontSize, float& w, float& h);
+
+    Lighting light;
+
+private:
+    void DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
+    void DrawText(const UiDraw& item, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
+
+    Painter painter;
+    GpuCache cache;
+    TextRasterizer text;
+};
+
+} // namespace Frontend

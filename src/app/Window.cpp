@@ -1,0 +1,65 @@
+#include "app/Window.h"
+
+#include <stdexcept>
+
+namespace Frontend {
+
+Window::Window(const std::string& title, int width, int height, bool visible) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + reason);
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + reason);
+    }
+    SDL_GL_MakeCurrent(window, context);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::Size(int& w, int& h) const {
+    SDL_GetWindowSize(window, &w, &h);
+}
+
+void Window::DrawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(window, &w, &h);
+}
+
+void Window::Resize(int w, int h) {
+    SDL_SetWindowSize(window, w, h);
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::SetVsync(bool on) {
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+} // namespace Frontend

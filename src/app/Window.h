@@ -1,0 +1,33 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include <string>
+
+namespace Frontend {
+
+// The SDL window with its OpenGL 3.3 core context. Owns SDL's video subsystem for its lifetime.
+class Window {
+public:
+    // Throws std::runtime_error with SDL's reason when the window or the context cannot be made.
+    Window(const std::string& title, int width, int height, bool visible = true);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Handle() const { return window; }
+    // Size in window coordinates (what SDL events use) and in framebuffer pixels (what GL draws).
+    void Size(int& w, int& h) const;
+    void DrawableSize(int& w, int& h) const;
+    void Resize(int w, int h);
+    void Swap();
+    void SetVsync(bool on);
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+} // namespace Frontend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TestDisplay.h"
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace AppTests {
+
+// A FrameSource that shows a frame the test builds by hand and remembers the input it was given.
+class ScriptedSource : public Frontend::FrameSource {
+public:
+    Frontend::FrameDraw frame;
+    Frontend::InputFrame lastInput;
+    int steps = 0;
+
+    void Step(const Frontend::InputFrame& input, float) override {
+        lastInput = input;
+        ++steps;
+    }
+    void Collect(Frontend::FrameDraw& out, int, int) override { out = frame; }
+    void Mix(Frontend::AudioDevice&) override {}
+    bool QuitRequested() const override { return false; }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+inline Rgb Pixel(const Frontend::Image& img, int x, int yFromTop) {
+    const std::uint8_t* p = img.At(x, yFromTop);
+    return {p[0], p[1], p[2]};
+}
+
+// A hidden window of the given size; skips nothing: without a display the test fails with the reason.
+inline std::unique_ptr<Frontend::App> MakeApp(int w, int h,
+                                              std::function<std::unique_ptr<Frontend::FrameSource>()> make) {
+    if (!DisplayProblem().empty()) {
+        ADD_FAILURE() << DisplayProblem();
+        return nullptr;
+    }
+    Frontend::App::Settings s;
+    s.width = w;
+    s.height = h;
+    s.visible = false;
+    s.vsync = false;
+    return std::make_unique<Frontend::App>(s, make);
+}
+
+} // namespace AppTests

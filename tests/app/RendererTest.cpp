@@ -1,0 +1,261 @@
+#include "RenderHarness.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <stb_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace Frontend;
+using AppTests::Pixel;
+using AppTests::Rgb;
+using AppTests::ScriptedSource;
+
+namespace {
+
+Engine::MeshPtr Quad(float half) {
+    auto m = std::make_shared<Engine::Mesh>();
+    const Engine::Vec3 n(0, 0, 1);
+    m->vertices = {{{-half, -half, 0}, n, {0, 0}},
+                   {{half, -half, 0}, n, {1, 0}},
+                   {{half, half, 0}, n, {1, 1}},
+                   {{-half, half, 0}, n, {0, 1}}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+CameraDraw LookingDownZ() {
+    CameraDraw c;
+    c.eye = {0, 0, 10};
+    c.view = glm::lookAt(c.eye, glm::vec3(0), glm::vec3(0, 1, 0));
+    c.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+    c.background = {0, 0, 1, 1};
+    return c;
+}
+
+MeshDraw At(Engine::MeshPtr mesh, glm::vec3 where, glm::vec4 colour) {
+    MeshDraw d;
+    d.mesh = std::move(mesh);
+    d.model = glm::translate(glm::mat4(1.0f), where);
+    d.colour = colour;
+    return d;
+}
+
+bool Reddish(Rgb p) {
+    return p.r > 60 && p.r > p.g + 40 && p.r > p.b + 40;
+}
+bool Greenish(Rgb p) {
+    return p.g > 60 && p.g > p.r + 40 && p.g > p.b + 40;
+}
+bool Blue(Rgb p) {
+    return p.b > 200 && p.r < 30 && p.g < 30;
+}
+
+// Counts the columns and rows that hold bright pixels, as a person would measure drawn text.
+struct InkBox {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, count = 0;
+    int Width() const { return count ? maxX - minX + 1 : 0; }
+    int Height() const { return count ? maxY - minY + 1 : 0; }
+};
+
+InkBox Ink(const Image& img) {
+    InkBox b;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const Rgb p = Pixel(img, x, y);
+            if (p.r > 128 && p.g > 128 && p.b > 128) {
+                b.minX = std::min(b.minX, x);
+                b.maxX = std::max(b.maxX, x);
+                b.minY = std::min(b.minY, y);
+                b.maxY = std::max(b.maxY, y);
+                ++b.count;
+            }
+        }
+    return b;
+}
+
+class Render : public testing::Test {
+protected:
+    void Open(int w, int h) {
+        app = AppTests::MakeApp(w, h, [this] {
+            auto s = std::make_unique<ScriptedSource>();
+            source = s.get();
+            return s;
+        });
+        ASSERT_TRUE(app);
+    }
+    Image Draw() {
+        app->Frame(1.0f / 60.0f);
+        Image img = app->Capture();
+        app->Present();
+        return img;
+    }
+    std::unique_ptr<App> app;
+    ScriptedSource* source = nullptr;
+};
+
+TEST_F(Render, LitMeshShowsWhereTheCameraSeesItAndBackgroundElsewhere) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    source->frame.meshes = {At(Quad(1.0f), {0, 0, 0}, {1, 0, 0, 1})};
+    const Image img = Draw();
+    ASSERT_EQ(img.width, 200);
+    EXPECT_TRUE(Reddish(Pixel(img, 100, 100)));
+    EXPECT_TRUE(Blue(Pixel(img, 5, 5)));
+    // Lighting darkens the colour below full red but keeps it well above the ambient alone.
+    EXPECT_LT(Pixel(img, 100, 100).r, 255);
+    // A mesh placed to the right in the world shows to the right on screen.
+    source->frame.meshes = {At(Quad(1.0f), {3, 0, 0}, {1, 0, 0, 1})};
+    const Image moved = Draw();
+    EXPECT_TRUE(Blue(Pixel(moved, 100, 100)));
+    EXPECT_TRUE(Reddish(Pixel(moved, 100 + int(3 / (10 * std::tan(glm::radians(30.0f))) * 100), 100)));
+}
+
+TEST_F(Render, NearerMeshHidesFartherOneWhateverTheOrder) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    source->frame.meshes = {At(Quad(1.0f), {0, 0, 2}, {0, 1, 0, 1}),
+                            At(Quad(3.0f), {0, 0, -2}, {1, 0, 0, 1})};
+    const Image img = Draw();
+    EXPECT_TRUE(Greenish(Pixel(img, 100, 100)));
+    // The far red quad is bigger and still shows around the near one.
+    EXPECT_TRUE(Reddish(Pixel(img, 100, 65)));
+}
+
+TEST_F(Render, CamerasDrawByDepthIntoTheirViewports) {
+    Open(200, 100);
+    CameraDraw full = LookingDownZ();
+    full.background = {0, 0, 0, 1};
+    full.depth = 0;
+    CameraDraw right = LookingDownZ();
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    right.background = {0, 0, 1, 1};
+    right.depth = 1;
+    // Listed in the wrong order on purpose: depth decides.
+    source->frame.cameras = {right, full};
+    const Image img = Draw();
+    EXPECT_TRUE(Blue(Pixel(img, 150, 50)));
+    const Rgb left = Pixel(img, 50, 50);
+    EXPECT_LT(left.r + left.g + left.b, 30);
+}
+
+TEST_F(Render, ScreenTextIsDrawnInsideItsRectAndScalesWithTheCanvas) {
+    Open(300, 200);
+    CanvasDraw canvas;
+    UiDraw label;
+    label.isText = true;
+    label.text = "E4";
+    label.fontSize = 20;
+    label.rect = {0, 0, 150, 100};
+    canvas.items = {label};
+    canvas.scaleFactor = 1.0f;
+    source->frame.canvases = {canvas};
+    const Image small = Draw();
+    const auto a = Ink(small);
+    ASSERT_GT(a.count, 20);
+    // Centred in the bottom-left quarter (y up in the canvas, y down in the image).
+    EXPECT_NEAR((a.minX + a.maxX) / 2.0, 75, 6);
+    EXPECT_NEAR((a.minY + a.maxY) / 2.0, 150, 6);
+
+    source->frame.canvases[0].scaleFactor = 2.0f;
+    const auto b = Ink(Draw());
+    EXPECT_NEAR(double(b.Width()) / a.Width(), 2.0, 0.25);
+    EXPECT_NEAR(double(b.Height()) / a.Height(), 2.0, 0.25);
+    EXPECT_NEAR((b.minX + b.maxX) / 2.0, 150, 8);
+}
+
+TEST_F(Render, TextAlignmentPutsTheInkAtTheRequestedSide) {
+    Open(300, 100);
+    struct Case {
+        int alignX;
+        int expectLeft, expectRight; // where the ink's middle should fall
+    } cases[] = {{-1, 0, 100}, {0, 100, 200}, {1, 200, 300}};
+    for (const Case& c : cases) {
+        CanvasDraw canvas;
+        UiDraw label;
+        label.isText = true;
+        label.text = "Hi";
+        label.fontSize = 30;
+        label.rect = {0, 0, 300, 100};
+        label.alignX = c.alignX;
+        canvas.items = {label};
+        source->frame.canvases = {canvas};
+        const auto ink = Ink(Draw());
+        const int mid = (ink.minX + ink.maxX) / 2;
+        EXPECT_GE(mid, c.expectLeft) << "alignX " << c.alignX;
+        EXPECT_LT(mid, c.expectRight) << "alignX " << c.alignX;
+    }
+}
+
+TEST_F(Render, ChessGlyphsRender) {
+    Open(200, 100);
+    CanvasDraw canvas;
+    UiDraw label;
+    label.isText = true;
+    label.text = "\u2654\u265F"; // white king, black pawn
+    label.fontSize = 40;
+    label.rect = {0, 0, 200, 100};
+    canvas.items = {label};
+    source->frame.canvases = {canvas};
+    const auto ink = Ink(Draw());
+    EXPECT_GT(ink.count, 100);
+    EXPECT_GT(ink.Width(), 40);
+}
+
+TEST_F(Render, WorldCanvasIsHiddenBehindNearerMeshes) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    CanvasDraw canvas;
+    canvas.worldSpace = true;
+    // One canvas unit is a fiftieth of a world unit; the panel is 4x4 world units at z = -1.
+    canvas.canvasToWorld = glm::scale(glm::translate(glm::mat4(1.0f), {-2, -2, -1}), glm::vec3(0.02f));
+    UiDraw panel;
+    panel.rect = {0, 0, 200, 200};
+    panel.colour = {1, 0, 0, 1};
+    canvas.items = {panel};
+    source->frame.canvases = {canvas};
+    const Image bare = Draw();
+    EXPECT_TRUE(Reddish(Pixel(bare, 100, 100)));
+    source->frame.meshes = {At(Quad(0.5f), {0, 0, 1}, {0, 1, 0, 1})};
+    const Image covered = Draw();
+    EXPECT_TRUE(Greenish(Pixel(covered, 100, 100)));
+    EXPECT_TRUE(Reddish(Pixel(covered, 100, 78)));
+}
+
+TEST_F(Render, ResizingTheWindowChangesTheDrawnSizeAndTheReportedScreen) {
+    Open(240, 320);
+    source->frame.cameras = {LookingDownZ()};
+    EXPECT_EQ(Draw().width, 240);
+    app->GetWindow().Resize(300, 200);
+    Draw(); // the window system may hand GL the new buffer only after a swap
+    EXPECT_TRUE(source->lastInput.sizeChanged);
+    const Image img = Draw();
+    EXPECT_FALSE(source->lastInput.sizeChanged);
+    EXPECT_EQ(img.width, 300);
+    EXPECT_EQ(img.height, 200);
+    EXPECT_EQ(source->lastInput.screenWidth, 300);
+    EXPECT_EQ(source->lastInput.screenHeight, 200);
+    EXPECT_TRUE(Blue(Pixel(img, 295, 195)));
+}
+
+TEST_F(Render, ScreenshotFileHoldsWhatWasDrawn) {
+    Open(64, 48);
+    source->frame.cameras = {LookingDownZ()};
+    const Image img = Draw();
+    const auto path =
+        std::filesystem::temp_directory_path() / ("chess3d-shot-" + std::to_string(getpid()) + ".png");
+    ASSERT_EQ(WritePng(img, path.string()), "");
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 48);
+    EXPECT_EQ(data[2], img.rgba[2]);
+    EXPECT_EQ(data[3], 255);
+    stbi_image_free(data);
+    std::filesystem::remove(path);
+    EXPECT_NE(WritePng(img, "/nonexistent-dir/x.png"), "");
+}
+
+} // namespace
