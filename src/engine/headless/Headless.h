@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Runtime.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+// The runtime on a virtual clock at 60 frames per second, for tests: nothing waits on the wall
+// clock. Frame n ends at n/60 s of virtual time.
+class Headless : public Runtime {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    explicit Headless(Vec2i screenSize = {1080, 1920});
+
+    // Runs every frame that ends within the next `seconds` of virtual time. Fractions carry over:
+    // Advance(0.01) twice runs the frame at 1/60 s on the second call.
+    void Advance(double seconds);
+    void StepFrames(int frames = 1);
+
+    // A finger and the left mouse button go down at the point in the next frame and up in the
+    // frame after (delivered with whatever runs next). Runs the frame of the press.
+    void Tap(Vec2 screenPoint);
+
+    std::uint64_t Frames() const { return frames; }
+    double VirtualTime() const { return double(frames) / FramesPerSecond; }
+
+private:
+    void RunFrame();
+    void DeliverPendingRelease();
+
+    std::uint64_t frames = 0;
+    double target = 0;
+    bool releasePending = false;
+    Vec2 releaseAt{0.0f};
+};
+
+} // namespace Engine
