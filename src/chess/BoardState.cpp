@@ -1,0 +1,224 @@
+#include "chess/BoardState.h"
+
+#include "chess/BoardCoords.h"
+#include "chess/MoveError.h"
+#include "chess/MoveString.h"
+#include "chess/Rules.h"
+
+#include <cstdlib>
+
+namespace Chess {
+namespace {
+
+bool IsWhiteFigure(Figure f) {
+    return ToInt(f) >= 1 && ToInt(f) <= 6;
+}
+bool IsBlackFigure(Figure f) {
+    return ToInt(f) >= 7 && ToInt(f) <= 12;
+}
+
+} // namespace
+
+BoardState::BoardState(const Tiles& tiles) : board(tiles) {}
+
+BoardState::BoardState(const BoardState& previous, std::string_view move, ConstructType constructType)
+    : whiteKingHasMoved(previous.whiteKingHasMoved), blackKingHasMoved(previous.blackKingHasMoved),
+      whiteRookLeftHasMoved(previous.whiteRookLeftHasMoved),
+      blackRookLeftHasMoved(previous.blackRookLeftHasMoved),
+      whiteRookRightHasMoved(previous.whiteRookRightHasMoved),
+      blackRookRightHasMoved(previous.blackRookRightHasMoved), KilledWhites(previous.KilledWhites),
+      KilledBlacks(previous.KilledBlacks), board(previous.board) {
+    const auto [from, to] = ParseMove(move);
+    const Figure a = At(from);
+    const Figure c = At(to);
+    // Outside data (a saved game) must not corrupt the position: refuse what no rule could produce.
+    if (a == Figure::Empty)
+        throw MoveError("bad move " + QuoteMove(move) + ": no figure on " + BoardCoords::NameOf(from));
+    if (from == to) throw MoveError("bad move " + QuoteMove(move) + ": from and to are the same square");
+    if ((IsWhiteFigure(a) && IsWhiteFigure(c)) || (IsBlackFigure(a) && IsBlackFigure(c)))
+        throw MoveError("bad move " + QuoteMove(move) + ": " + BoardCoords::NameOf(to) +
+                        " holds a figure of the mover's colour");
+
+    lastMove.emplace(move);
+    lastMovedFrom.emplace(move.substr(0, 2));
+    lastMovedTo.emplace(move.substr(3, 2));
+    ApplyMove(from, to);
+    Finish(constructType);
+}
+
+BoardState::BoardState(const BoardState& previous, Vec2i from, Vec2i to, Unchecked)
+    : whiteKingHasMoved(previous.whiteKingHasMoved), blackKingHasMoved(previous.blackKingHasMoved),
+      whiteRookLeftHasMoved(previous.whiteRookLeftHasMoved),
+      blackRookLeftHasMoved(previous.blackRookLeftHasMoved),
+      whiteRookRightHasMoved(previous.whiteRookRightHasMoved),
+      blackRookRightHasMoved(previous.blackRookRightHasMoved), KilledWhites(previous.KilledWhites),
+      KilledBlacks(previous.KilledBlacks), board(previous.board) {
+    const auto f = BoardCoords::NameChars(from);
+    const auto t = BoardCoords::NameChars(to);
+    lastMove.emplace(std::string{f[0], f[1], ' ', t[0], t[1]});
+    lastMovedFrom.emplace(std::string{f[0], f[1]});
+    lastMovedTo.emplace(std::string{t[0], t[1]});
+    ApplyMove(from, to);
+}
+
+BoardState::BoardState(const BoardSetup& setup, ConstructType constructType)
+    : whiteTurnNext(setup.whiteTurnNext), blackTurnNext(!setup.whiteTurnNext),
+      whiteKingHasMoved(setup.whiteKingHasMoved), blackKingHasMoved(setup.blackKingHasMoved),
+      whiteRookLeftHasMoved(setup.whiteRookLeftHasMoved), blackRookLeftHasMoved(setup.blackRookLeftHasMoved),
+      whiteRookRightHasMoved(setup.whiteRookRightHasMoved),
+      blackRookRightHasMoved(setup.blackRookRightHasMoved), board(setup.tiles) {
+    // With no recorded move and White to move nobody has moved yet, as in the initial position;
+    // with Black to move, White moved last.
+    lastMoveByWhite = blackTurnNext;
+    lastMoveByBlack = whiteTurnNext && setup.lastMove.has_value();
+    if (setup.lastMove) {
+        const std::string& move = *setup.lastMove;
+        const auto [from, to] = ParseMove(move);
+        const Figure moved = At(to);
+        if (from == to || (lastMoveByWhite ? !IsWhiteFigure(moved) : !IsBlackFigure(moved)))
+            throw MoveError("bad last move " + QuoteMove(move) + ": " + BoardCoords::NameOf(to) +
+                            " does not hold a figure of the side that moved");
+        lastMove = move;
+        lastMovedFrom.emplace(move.substr(0, 2));
+        lastMovedTo.emplace(move.substr(3, 2));
+    }
+    const Figure kingToMove = whiteTurnNext ? Figure::KingWhite : Figure::KingBlack;
+    const Figure moverKing = whiteTurnNext ? Figure::KingBlack : Figure::KingWhite;
+    TestCheckAndLegality(kingToMove, moverKing, constructType);
+    if (IsLegal && constructType != ConstructType::IgnorePossibleMoves &&
+        constructType != ConstructType::IgnoreLegalityAndPossibleMoves)
+        InitPossibleMoves();
+}
+
+void BoardState::ApplyMove(Vec2i from, Vec2i to) {
+    const Figure a = At(from);
+    const Figure c = At(to);
+    lastMoveByWhite = IsWhiteFigure(a);
+    lastMoveByBlack = IsBlackFigure(a);
+    whiteTurnNext = lastMoveByBlack;
+    blackTurnNext = lastMoveByWhite;
+
+    FigureList& victims = lastMoveByWhite ? KilledBlacks : KilledWhites;
+    if (c != Figure::Empty) {
+        victims.push_back(c);
+        justKilledAFigure = true;
+    }
+    board[from.y][from.x] = Figure::Empty;
+    board[to.y][to.x] = a;
+
+    switch (a) {
+    case Figure::PawnWhite:
+    case Figure::PawnBlack:
+        if (to.y == 7 || to.y == 0) {
+            board[to.y][to.x] = whiteTurnNext ? Figure::QueenBlack : Figure::QueenWhite;
+            justAscendedPawn = true;
+        } else if (from.x != to.x && c == Figure::Empty) {
+            // En passant: the pawn taken stands beside the mover's from-square. A hand-made diagonal
+            // step with nothing there captures nothing rather than recording an empty square.
+            const Figure e = board[from.y][to.x];
+            if (e != Figure::Empty) {
+                victims.push_back(e);
+                board[from.y][to.x] = Figure::Empty;
+                justKilledAFigure = true;
+            }
+        }
+        break;
+    case Figure::KingWhite:
+        if (to.x == from.x + 2) {
+            board[0][7] = Figure::Empty;
+            board[0][5] = Figure::CastleWhite;
+            whiteRookRightHasMoved = true;
+            justCastled = true;
+        } else if (to.x == from.x - 2) {
+            board[0][0] = Figure::Empty;
+            board[0][3] = Figure::CastleWhite;
+            whiteRookLeftHasMoved = true;
+            justCastled = true;
+        }
+        whiteKingHasMoved = true;
+        break;
+    case Figure::KingBlack:
+        if (to.x == from.x + 2) {
+            board[7][7] = Figure::Empty;
+            board[7][5] = Figure::CastleBlack;
+            blackRookRightHasMoved = true;
+            justCastled = true;
+        } else if (to.x == from.x - 2) {
+            board[7][0] = Figure::Empty;
+            board[7][3] = Figure::CastleBlack;
+            blackRookLeftHasMoved = true;
+            justCastled = true;
+        }
+        blackKingHasMoved = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void BoardState::Finish(ConstructType constructType) {
+    const Figure kingToMove = lastMoveByWhite ? Figure::KingBlack : Figure::KingWhite;
+    const Figure moverKing = lastMoveByBlack ? Figure::KingBlack : Figure::KingWhite;
+    TestCheckAndLegality(kingToMove, moverKing, constructType);
+    if (!IsLegal || constructType == ConstructType::IgnorePossibleMoves ||
+        constructType == ConstructType::IgnoreLegalityAndPossibleMoves)
+        return;
+    InitPossibleMoves();
+}
+
+void BoardState::TestCheckAndLegality(Figure kingToMove, Figure moverKing, ConstructType constructType) {
+    std::optional<Vec2i> kingToMoveAt;
+    std::optional<Vec2i> moverKingAt;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            const Figure f = board[y][x];
+            if (f == kingToMove) kingToMoveAt = Vec2i{x, y};
+            if (f == moverKing) moverKingAt = Vec2i{x, y};
+        }
+    }
+
+    // A position without a king (only hand-made ones) has nothing to be checked or left exposed.
+    // Both scans run on this position with isCheck still false during the first one.
+    isCheck = false;
+    if (kingToMoveAt) isCheck = AnyCanReach(whiteTurnNext, *kingToMoveAt);
+
+    IsLegal = true;
+    if (constructType == ConstructType::IgnoreLegalityAndPossibleMoves) return;
+    if (moverKingAt && AnyCanReach(blackTurnNext, *moverKingAt)) IsLegal = false;
+}
+
+bool BoardState::AnyCanReach(bool scanBlack, Vec2i target) const {
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            const Figure f = board[y][x];
+            if (f == Figure::Empty || (ToInt(f) > 6) != scanBlack) continue;
+            if (Rules::CanMoveAt(*this, {x, y}, target)) return true;
+        }
+    }
+    return false;
+}
+
+const BoardStateList& BoardState::InitPossibleMoves() const {
+    if (!possibleMoves) possibleMoves = ComputePossibleMoves();
+    return *possibleMoves;
+}
+
+BoardStateList BoardState::ComputePossibleMoves() const {
+    // A board with nothing but the two kings has no moves: it is a draw.
+    if (!CheckForLivingFigures()) return {};
+    return Rules::GetPossibleMoves(*this);
+}
+
+bool BoardState::CanMakeMove() const {
+    // Asking before the list exists computes it rather than reading nothing.
+    return !InitPossibleMoves().empty();
+}
+
+bool BoardState::CheckForLivingFigures() const {
+    for (const auto& row : board)
+        for (Figure f : row)
+            if (f != Figure::Empty && f != Figure::KingWhite && f != Figure::KingBlack) return true;
+    return false;
+}
+
+} // namespace Chess

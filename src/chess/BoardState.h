@@ -1,0 +1,108 @@
+#pragma once
+
+#include "chess/BoardSetup.h"
+#include "chess/Figure.h"
+#include "chess/FigureList.h"
+#include "chess/Vec2i.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Chess {
+
+class BoardState;
+// Positions are shared (the game's history, the bots' searches) and never change once listed.
+using BoardStatePtr = std::shared_ptr<const BoardState>;
+using BoardStateList = std::vector<BoardStatePtr>;
+
+// One position and how it was reached. Immutable after construction, except that its list of legal
+// successors is filled once, on demand. It never refers to the position it came from.
+class BoardState {
+public:
+    enum class ConstructType : std::int32_t {
+        Full = 0,                           // the move, check, legality and, when legal, the successors
+        IgnorePossibleMoves = 1,            // the move, check and legality
+        IgnoreLegalityAndPossibleMoves = 2, // the move and check; IsLegal stays true untested
+    };
+
+    // A bare board: White to move, nothing moved or captured; no rule is consulted.
+    explicit BoardState(const Tiles& tiles);
+    // previous with move applied (castling's rook, promotion to a queen and the en passant capture
+    // included). Throws MoveError when move is not "<square> <square>", the from-square is empty,
+    // both squares are the same or the target holds a figure of the mover's colour.
+    BoardState(const BoardState& previous, std::string_view move,
+               ConstructType constructType = ConstructType::Full);
+    // A position given in full (see BoardSetup); check and legality are tested as after a move.
+    // Throws MoveError when setup.lastMove is malformed or its to-square does not hold a figure of
+    // the side that moved.
+    explicit BoardState(const BoardSetup& setup, ConstructType constructType = ConstructType::Full);
+
+    BoardState(const BoardState&) = default;
+    BoardState& operator=(const BoardState&) = delete;
+
+    std::optional<std::string> lastMove;
+    std::optional<std::string> lastMovedFrom;
+    std::optional<std::string> lastMovedTo;
+    bool lastMoveByWhite = false;
+    bool lastMoveByBlack = false;
+    bool whiteTurnNext = true;
+    bool blackTurnNext = false;
+    bool isCheck = false;
+    bool IsLegal = true;
+    bool whiteKingHasMoved = false;
+    bool blackKingHasMoved = false;
+    // Set only by castling on that side ("Left" = the a-file rook, "Right" = the h-file rook).
+    bool whiteRookLeftHasMoved = false;
+    bool blackRookLeftHasMoved = false;
+    bool whiteRookRightHasMoved = false;
+    bool blackRookRightHasMoved = false;
+    bool justAscendedPawn = false;
+    bool justKilledAFigure = false;
+    bool justCastled = false;
+    FigureList KilledWhites;
+    FigureList KilledBlacks;
+
+    // x is the file, y the rank index, both 0..7.
+    Figure At(int x, int y) const { return board[y][x]; }
+    Figure At(Vec2i c) const { return board[c.y][c.x]; }
+    const Tiles& GetTiles() const { return board; }
+
+    // The legal successors in list order, computed on the first call and kept.
+    const BoardStateList& InitPossibleMoves() const;
+    // nullptr until InitPossibleMoves has run (or when the position is illegal and was built in mode Full).
+    const BoardStateList* PossibleMoves() const { return possibleMoves ? &*possibleMoves : nullptr; }
+    // The list InitPossibleMoves would keep, computed afresh and not kept (perft walks without
+    // holding the whole tree).
+    BoardStateList ComputePossibleMoves() const;
+
+    // These read PossibleMoves, which must be present.
+    bool CanMakeMove() const;
+    bool IsOver() const { return !CanMakeMove(); }
+    bool IsCheckmate() const { return isCheck && !CanMakeMove(); }
+    bool IsDraw() const { return !isCheck && !CanMakeMove(); }
+
+private:
+    friend class Rules;
+    friend class ReferenceRules;
+
+    struct Unchecked {};
+    // previous with the move from -> to applied and nothing tested: the caller validated the move
+    // and fills isCheck and IsLegal itself.
+    BoardState(const BoardState& previous, Vec2i from, Vec2i to, Unchecked);
+
+    void ApplyMove(Vec2i from, Vec2i to);
+    void Finish(ConstructType constructType);
+    void TestCheckAndLegality(Figure kingToMove, Figure moverKing, ConstructType constructType);
+    // Whether some figure of the scanned colour (black when scanBlack) could move onto target.
+    bool AnyCanReach(bool scanBlack, Vec2i target) const;
+    bool CheckForLivingFigures() const;
+
+    Tiles board{};
+    mutable std::optional<BoardStateList> possibleMoves;
+};
+
+} // namespace Chess

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Chess {
+
+enum class LogLevel { Information, Error };
+
+} // namespace Chess
