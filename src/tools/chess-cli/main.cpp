@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "Cli.h"
 
-int main() {
-    std::puts("chess-cli: commands arrive with the chess core.");
-    return 0;
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return ChessCli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ChessCli {
+
+// The whole command line after the program name; returns the exit code (0 done, 2 bad input,
+// 1 an unexpected failure).
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace ChessCli

@@ -1,0 +1,28 @@
+#include "Command.h"
+
+namespace ChessCli {
+
+// Adding a command is a file defining `int NameCommand(Invocation&)` in namespace ChessCli and
+// one line below; the macro declares the function so the table needs nothing else.
+#define CHESS_CLI_COMMAND(function, name, usage, summary)                                                    \
+    Command {                                                                                                \
+        name, usage, summary, [](Invocation& invocation) {                                                   \
+            int function(Invocation&);                                                                       \
+            return function(invocation);                                                                     \
+        }                                                                                                    \
+    }
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> table = {
+        CHESS_CLI_COMMAND(MovesCommand, "moves", "[--fen FEN] [MOVE ...]", "list the legal next moves"),
+        CHESS_CLI_COMMAND(PerftCommand, "perft", "DEPTH [--fen FEN] [--divide] [--reference] [MOVE ...]",
+                          "count the move sequences of DEPTH moves"),
+        CHESS_CLI_COMMAND(FenCommand, "fen", "[--fen FEN] [MOVE ...]",
+                          "print the FEN of the position reached"),
+    };
+    return table;
+}
+
+#undef CHESS_CLI_COMMAND
+
+} // namespace ChessCli

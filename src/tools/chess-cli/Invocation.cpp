@@ -1,0 +1,34 @@
+#include "Invocation.h"
+
+#include "UsageError.h"
+
+#include <algorithm>
+
+namespace ChessCli {
+
+Invocation::Invocation(std::vector<std::string> args, std::ostream& out, std::ostream& err)
+    : out(out), err(err), args(std::move(args)) {}
+
+std::optional<std::string> Invocation::TakeOption(std::string_view name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return std::nullopt;
+    if (it + 1 == args.end()) throw UsageError("option " + std::string(name) + " needs a value");
+    std::string value = *(it + 1);
+    args.erase(it, it + 2);
+    return value;
+}
+
+bool Invocation::TakeFlag(std::string_view name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
+
+std::vector<std::string> Invocation::Positionals() const {
+    for (const std::string& arg : args)
+        if (arg.size() > 2 && arg.starts_with("--")) throw UsageError("unknown option " + arg);
+    return args;
+}
+
+} // namespace ChessCli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ChessCli {
+
+// One command's arguments and output streams. Options are taken out by name; what remains are
+// the positional arguments.
+class Invocation {
+public:
+    Invocation(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+    std::ostream& out;
+    std::ostream& err;
+
+    // "--name VALUE": removes both and returns VALUE. UsageError when VALUE is missing.
+    std::optional<std::string> TakeOption(std::string_view name);
+    // "--name": removes it and says whether it was there.
+    bool TakeFlag(std::string_view name);
+    // The arguments left, in order. UsageError when one of them still looks like an option.
+    std::vector<std::string> Positionals() const;
+
+private:
+    std::vector<std::string> args;
+};
+
+} // namespace ChessCli
