@@ -1,0 +1,503 @@
+#include "chess/search/Position.h"
+
+#include "chess/search/Attacks.h"
+#include "chess/search/ListOrder.h"
+#include "chess/search/Zobrist.h"
+
+namespace Chess::Search {
+
+namespace {
+
+constexpr int Pawn = 1, Horse = 2, Bishop = 3, Castle = 4, Queen = 5, King = 6;
+
+constexpr int Index(int kind, int colour) {
+    return kind + 6 * colour;
+}
+constexpr Figure FigureOf(int kind, int colour) {
+    return static_cast<Figure>(Index(kind, colour));
+}
+constexpr int ColourOf(Figure f) {
+    return IsBlack(f) ? 1 : 0;
+}
+constexpr int KindOf(Figure f) {
+    return ToInt(f) > 6 ? ToInt(f) - 6 : ToInt(f);
+}
+constexpr int Up(int colour) {
+    return colour == 0 ? 8 : -8;
+}
+
+constexpr Bitboard ShiftUp(Bitboard b, int colour) {
+    return colour == 0 ? b << 8 : b >> 8;
+}
+// Pawn captures towards the h-file and towards the a-file.
+constexpr Bitboard ShiftUpEast(Bitboard b, int colour) {
+    return colour == 0 ? (b & ~FileH) << 9 : (b & ~FileH) >> 7;
+}
+constexpr Bitboard ShiftUpWest(Bitboard b, int colour) {
+    return colour == 0 ? (b & ~FileA) << 7 : (b & ~FileA) >> 9;
+}
+
+struct CastlingSide {
+    int right;
+    int kingFrom, kingTo, rookFrom, rookTo;
+    Bitboard mustBeEmpty; // the squares between king and rook
+    Bitboard untouchable; // no enemy figure may be able to move onto these
+};
+
+constexpr Bitboard Squares(std::initializer_list<int> list) {
+    Bitboard b = 0;
+    for (int s : list) b |= Bit(s);
+    return b;
+}
+
+// a1 = 0, b1 = 1, c1 = 2, d1 = 3, e1 = 4, f1 = 5, g1 = 6, h1 = 7; rank 8 adds 56.
+constexpr CastlingSide castlingSides[2][2] = {
+    {{Position::WhiteKingSide, 4, 6, 7, 5, Squares({5, 6}), Squares({5, 6})},
+     {Position::WhiteQueenSide, 4, 2, 0, 3, Squares({1, 2, 3}), Squares({1, 2, 3})}},
+    {{Position::BlackKingSide, 60, 62, 63, 61, Squares({61, 62}), Squares({61, 62})},
+     {Position::BlackQueenSide, 60, 58, 56, 59, Squares({57, 58, 59}), Squares({57, 58, 59})}},
+};
+
+constexpr int RightsOf(int colour) {
+    return colour == 0 ? Position::WhiteKingSide | Position::WhiteQueenSide
+                       : Position::BlackKingSide | Position::BlackQueenSide;
+}
+
+} // namespace
+
+Position::Position() {
+    Attacks::Init();
+    constexpr int backRank[8] = {Castle, Horse, Bishop, Queen, King, Bishop, Horse, Castle};
+    for (int x = 0; x < 8; ++x) {
+        Put(SquareAt(x, 0), FigureOf(backRank[x], 0));
+        Put(SquareAt(x, 1), FigureOf(Pawn, 0));
+        Put(SquareAt(x, 6), FigureOf(Pawn, 1));
+        Put(SquareAt(x, 7), FigureOf(backRank[x], 1));
+    }
+    castling = WhiteKingSide | WhiteQueenSide | BlackKingSide | BlackQueenSide;
+    hash = ComputeHash();
+}
+
+std::optional<Position> Position::FromPlain(const PlainPosition& plain, std::string* error) {
+    auto fail = [error](const char* why) -> std::optional<Position> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    Position p;
+    p.Clear();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const Figure f = plain.tiles[y][x];
+            if (ToInt(f) < 0 || ToInt(f) >= FigureCount)
+                return fail("a square holds a value that is no figure");
+            if (f != Figure::Empty) p.Put(SquareAt(x, y), f);
+        }
+    }
+    if (PopCount(p.pieces[Index(King, 0)]) != 1 || PopCount(p.pieces[Index(King, 1)]) != 1)
+        return fail("each side needs exactly one king");
+    p.sideToMove = plain.whiteTurnNext ? 0 : 1;
+
+    // A king off its home square cannot castle, whatever its flag says: only a king that never
+    // moved may, and that one stands on e1 or e8.
+    const bool whiteHome = p.squares[4] == Figure::KingWhite && !plain.whiteKingHasMoved;
+    const bool blackHome = p.squares[60] == Figure::KingBlack && !plain.blackKingHasMoved;
+    if (whiteHome && !plain.whiteRookRightHasMoved) p.castling |= WhiteKingSide;
+    if (whiteHome && !plain.whiteRookLeftHasMoved) p.castling |= WhiteQueenSide;
+    if (blackHome && !plain.blackRookRightHasMoved) p.castling |= BlackKingSide;
+    if (blackHome && !plain.blackRookLeftHasMoved) p.castling |= BlackQueenSide;
+
+    // En passant is open right after an enemy pawn's two-square step, onto the square it passed.
+    if (plain.hasLastMove) {
+        const Vec2i from = plain.lastMovedFrom;
+        const Vec2i to = plain.lastMovedTo;
+        const int us = p.sideToMove;
+        const int dy = from.y - to.y;
+        if ((dy == 2 || dy == -2) && to.x >= 0 && to.x < 8 && to.y >= 0 && to.y < 8) {
+            const int pawnSquare = SquareAt(to.x, to.y);
+            const int landing = pawnSquare + Up(us);
+            if (p.squares[pawnSquare] == FigureOf(Pawn, us ^ 1) && RankOf(landing) >= 1 &&
+                RankOf(landing) <= 6 && p.squares[landing] == Figure::Empty &&
+                (Attacks::Pawn(us ^ 1, landing) & p.pieces[Index(Pawn, us)]))
+                p.enPassant = landing;
+        }
+    }
+
+    const int mover = p.sideToMove ^ 1;
+    if (p.Attacked(p.sideToMove == 1, Lsb(p.pieces[Index(King, mover)])))
+        return fail("the side that just moved is in check");
+    p.hash = p.ComputeHash();
+    return p;
+}
+
+void Position::Clear() {
+    squares.fill(Figure::Empty);
+    pieces.fill(0);
+    colours.fill(0);
+    occupied = 0;
+    sideToMove = 0;
+    castling = 0;
+    enPassant = NoSquare;
+    hash = 0;
+}
+
+std::uint64_t Position::ComputeHash() const {
+    const auto& k = Zobrist::keys;
+    std::uint64_t h = 0;
+    for (int s = 0; s < 64; ++s) h ^= k.figure[ToInt(squares[s])][s];
+    h ^= k.castling[castling];
+    if (enPassant != NoSquare) h ^= k.enPassantFile[FileOf(enPassant)];
+    if (sideToMove == 1) h ^= k.blackToMove;
+    return h;
+}
+
+Tiles Position::ToTiles() const {
+    Tiles t{};
+    for (int s = 0; s < 64; ++s) t[RankOf(s)][FileOf(s)] = squares[s];
+    return t;
+}
+
+void Position::Put(int square, Figure f) {
+    squares[square] = f;
+    pieces[ToInt(f)] |= Bit(square);
+    colours[ColourOf(f)] |= Bit(square);
+    occupied |= Bit(square);
+}
+
+void Position::Remove(int square) {
+    const Figure f = squares[square];
+    squares[square] = Figure::Empty;
+    pieces[ToInt(f)] ^= Bit(square);
+    colours[ColourOf(f)] ^= Bit(square);
+    occupied ^= Bit(square);
+}
+
+void Position::Shift(int from, int to) {
+    const Figure f = squares[from];
+    const Bitboard both = Bit(from) | Bit(to);
+    squares[from] = Figure::Empty;
+    squares[to] = f;
+    pieces[ToInt(f)] ^= both;
+    colours[ColourOf(f)] ^= both;
+    occupied ^= both;
+}
+
+int Position::OwnKingSquare() const {
+    return Lsb(pieces[Index(King, sideToMove)]);
+}
+
+bool Position::Attacked(bool byBlack, int square) const {
+    const int them = byBlack ? 1 : 0;
+    const Bitboard diag = pieces[Index(Bishop, them)] | pieces[Index(Queen, them)];
+    const Bitboard orth = pieces[Index(Castle, them)] | pieces[Index(Queen, them)];
+    return (Attacks::Pawn(them ^ 1, square) & pieces[Index(Pawn, them)]) ||
+           (Attacks::Knight(square) & pieces[Index(Horse, them)]) ||
+           (Attacks::King(square) & pieces[Index(King, them)]) ||
+           (Attacks::Bishop(square, occupied) & diag) || (Attacks::Rook(square, occupied) & orth);
+}
+
+bool Position::InCheck() const {
+    return Attacked(sideToMove == 0, OwnKingSquare());
+}
+
+template <bool CountOnly>
+int Position::Generate(Move* out) const {
+    const int us = sideToMove;
+    const int them = us ^ 1;
+    const Bitboard own = colours[us];
+    const Bitboard enemy = colours[them];
+    // Two bare kings have no moves: the game calls that a draw.
+    if (occupied == (pieces[Index(King, 0)] | pieces[Index(King, 1)])) return 0;
+
+    const Bitboard enemyPawns = pieces[Index(Pawn, them)];
+    const Bitboard enemyHorses = pieces[Index(Horse, them)];
+    const Bitboard enemyKing = pieces[Index(King, them)];
+    const Bitboard enemyDiag = pieces[Index(Bishop, them)] | pieces[Index(Queen, them)];
+    const Bitboard enemyOrth = pieces[Index(Castle, them)] | pieces[Index(Queen, them)];
+    const int king = OwnKingSquare();
+
+    int count = 0;
+    auto emit = [&](int from, Bitboard targets, MoveKind kind) {
+        if constexpr (CountOnly) {
+            count += PopCount(targets);
+        } else {
+            while (targets) out[count++] = Move(from, PopLsb(targets), kind);
+        }
+    };
+    // Set-wise pawn moves: every target came from the square delta behind it.
+    auto emitPawns = [&](Bitboard targets, int delta, MoveKind kind) {
+        if constexpr (CountOnly) {
+            count += PopCount(targets);
+        } else {
+            Bitboard promoting = targets & (Rank1 | Rank8);
+            targets ^= promoting;
+            while (targets) {
+                const int to = PopLsb(targets);
+                out[count++] = Move(to - delta, to, kind);
+            }
+            while (promoting) {
+                const int to = PopLsb(promoting);
+                out[count++] = Move(to - delta, to, MoveKind::Promotion);
+            }
+        }
+    };
+
+    auto attackedWithout = [&](int square, Bitboard occ) {
+        return (Attacks::Pawn(us, square) & enemyPawns) || (Attacks::Knight(square) & enemyHorses) ||
+               (Attacks::King(square) & enemyKing) || (Attacks::Bishop(square, occ) & enemyDiag) ||
+               (Attacks::Rook(square, occ) & enemyOrth);
+    };
+
+    const Bitboard checkers = (Attacks::Pawn(us, king) & enemyPawns) | (Attacks::Knight(king) & enemyHorses) |
+                              (Attacks::Bishop(king, occupied) & enemyDiag) |
+                              (Attacks::Rook(king, occupied) & enemyOrth);
+
+    {
+        const Bitboard withoutKing = occupied ^ Bit(king);
+        Bitboard targets = Attacks::King(king) & ~own;
+        Bitboard safe = 0;
+        while (targets) {
+            const int to = PopLsb(targets);
+            if (!attackedWithout(to, withoutKing)) safe |= Bit(to);
+        }
+        emit(king, safe, MoveKind::Normal);
+    }
+    if (MoreThanOne(checkers)) return count;
+
+    const Bitboard target = checkers ? (Attacks::Between(king, Lsb(checkers)) | checkers) : ~own;
+
+    Bitboard pinned = 0;
+    {
+        Bitboard snipers =
+            (Attacks::Rook(king, enemy) & enemyOrth) | (Attacks::Bishop(king, enemy) & enemyDiag);
+        while (snipers) {
+            const Bitboard between = Attacks::Between(king, PopLsb(snipers)) & occupied;
+            if (!MoreThanOne(between)) pinned |= between & own;
+        }
+    }
+
+    for (Bitboard b = pieces[Index(Horse, us)] & ~pinned; b;) {
+        const int from = PopLsb(b);
+        emit(from, Attacks::Knight(from) & target, MoveKind::Normal);
+    }
+    for (Bitboard b = pieces[Index(Bishop, us)] | pieces[Index(Queen, us)]; b;) {
+        const int from = PopLsb(b);
+        Bitboard t = Attacks::Bishop(from, occupied) & target;
+        if (pinned & Bit(from)) t &= Attacks::Line(king, from);
+        emit(from, t, MoveKind::Normal);
+    }
+    for (Bitboard b = pieces[Index(Castle, us)] | pieces[Index(Queen, us)]; b;) {
+        const int from = PopLsb(b);
+        Bitboard t = Attacks::Rook(from, occupied) & target;
+        if (pinned & Bit(from)) t &= Attacks::Line(king, from);
+        emit(from, t, MoveKind::Normal);
+    }
+
+    const Bitboard pawns = pieces[Index(Pawn, us)];
+    const Bitboard empty = ~occupied;
+    const int up = Up(us);
+    const Bitboard startStep = us == 0 ? Rank3 : Rank6; // where a two-square step passes
+    {
+        const Bitboard free = pawns & ~pinned;
+        const Bitboard single = ShiftUp(free, us) & empty;
+        emitPawns(single & target, up, MoveKind::Normal);
+        emitPawns(ShiftUp(single & startStep, us) & empty & target, 2 * up, MoveKind::DoublePush);
+        emitPawns(ShiftUpEast(free, us) & enemy & target, up + 1, MoveKind::Normal);
+        emitPawns(ShiftUpWest(free, us) & enemy & target, up - 1, MoveKind::Normal);
+    }
+    for (Bitboard b = pawns & pinned; b;) {
+        const int from = PopLsb(b);
+        const Bitboard line = Attacks::Line(king, from);
+        const Bitboard single = ShiftUp(Bit(from), us) & empty;
+        const Bitboard twoStep = ShiftUp(single & startStep, us) & empty;
+        const Bitboard moves = (single | (Attacks::Pawn(us, from) & enemy)) & target & line;
+        if constexpr (CountOnly) {
+            count += PopCount(moves | (twoStep & target & line));
+        } else {
+            for (Bitboard m = moves; m;) {
+                const int to = PopLsb(m);
+                out[count++] =
+                    Move(from, to, (Bit(to) & (Rank1 | Rank8)) ? MoveKind::Promotion : MoveKind::Normal);
+            }
+            emit(from, twoStep & target & line, MoveKind::DoublePush);
+        }
+    }
+    if (enPassant != NoSquare) {
+        const int taken = enPassant - up;
+        for (Bitboard b = Attacks::Pawn(them, enPassant) & pawns; b;) {
+            const int from = PopLsb(b);
+            // Three squares change at once, which pins and checks cannot describe: test the result.
+            const Bitboard after = occupied ^ Bit(from) ^ Bit(taken) ^ Bit(enPassant);
+            const bool exposed = (Attacks::Rook(king, after) & enemyOrth) ||
+                                 (Attacks::Bishop(king, after) & enemyDiag) ||
+                                 (checkers & ~Bit(taken) & (enemyPawns | enemyHorses));
+            if (!exposed) emit(from, Bit(enPassant), MoveKind::EnPassant);
+        }
+    }
+
+    if (!checkers && (castling & RightsOf(us))) {
+        for (const CastlingSide& side : castlingSides[us]) {
+            if (!(castling & side.right)) continue;
+            if (!(pieces[Index(Castle, us)] & Bit(side.rookFrom))) continue;
+            if (occupied & side.mustBeEmpty) continue;
+            bool touched = false;
+            for (Bitboard b = side.untouchable; b && !touched;) {
+                const int s = PopLsb(b);
+                // Could an enemy figure move onto s? A pawn's straight step counts, its diagonal does
+                // not, since s is empty and no en passant can end on a back rank.
+                touched = (Attacks::Knight(s) & enemyHorses) || (Attacks::King(s) & enemyKing) ||
+                          (Attacks::Bishop(s, occupied) & enemyDiag) ||
+                          (Attacks::Rook(s, occupied) & enemyOrth) || (Bit(s - Up(them)) & enemyPawns);
+            }
+            if (touched) continue;
+            const Bitboard after =
+                occupied ^ Bit(side.kingFrom) ^ Bit(side.kingTo) ^ Bit(side.rookFrom) ^ Bit(side.rookTo);
+            if (attackedWithout(side.kingTo, after)) continue;
+            emit(king, Bit(side.kingTo), MoveKind::Castling);
+        }
+    }
+    return count;
+}
+
+void Position::GenerateLegal(MoveList& list) const {
+    list.Resize(static_cast<std::size_t>(Generate<false>(list.Data())));
+}
+
+int Position::CountLegal() const {
+    return Generate<true>(nullptr);
+}
+
+void Position::SortInListOrder(MoveList& list) const {
+    // Sort packed keys: the list order in the high half, the move itself in the low half.
+    std::array<std::uint32_t, MoveList::Capacity> keyed;
+    const std::size_t n = list.Size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Move m = list[i];
+        keyed[i] = (static_cast<std::uint32_t>(ListOrder::Key(squares[m.From()], m.From(), m.To())) << 16) |
+                   m.Bits();
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        const std::uint32_t k = keyed[i];
+        std::size_t j = i;
+        for (; j > 0 && keyed[j - 1] > k; --j) keyed[j] = keyed[j - 1];
+        keyed[j] = k;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        list[i] = Move::FromBits(static_cast<std::uint16_t>(keyed[i] & 0xFFFF));
+}
+
+Figure Position::CapturedBy(Move move) const {
+    return squares[CaptureSquare(move)];
+}
+
+int Position::CaptureSquare(Move move) const {
+    return move.Kind() == MoveKind::EnPassant ? move.To() - Up(sideToMove) : move.To();
+}
+
+void Position::Make(Move move, UndoInfo& undo) {
+    const auto& k = Zobrist::keys;
+    const int from = move.From();
+    const int to = move.To();
+    const int us = sideToMove;
+    const Figure moving = squares[from];
+
+    undo.hash = hash;
+    undo.castling = static_cast<std::uint8_t>(castling);
+    undo.enPassant = static_cast<std::uint8_t>(enPassant);
+    undo.captured = Figure::Empty;
+
+    if (enPassant != NoSquare) hash ^= k.enPassantFile[FileOf(enPassant)];
+    enPassant = NoSquare;
+
+    switch (move.Kind()) {
+    case MoveKind::Normal:
+    case MoveKind::DoublePush:
+        if (squares[to] != Figure::Empty) {
+            undo.captured = squares[to];
+            hash ^= k.figure[ToInt(undo.captured)][to];
+            Remove(to);
+        }
+        Shift(from, to);
+        hash ^= k.figure[ToInt(moving)][from] ^ k.figure[ToInt(moving)][to];
+        if (move.Kind() == MoveKind::DoublePush) {
+            const int passed = (from + to) / 2;
+            if (Attacks::Pawn(us, passed) & pieces[Index(Pawn, us ^ 1)]) {
+                enPassant = passed;
+                hash ^= k.enPassantFile[FileOf(passed)];
+            }
+        }
+        break;
+    case MoveKind::EnPassant: {
+        const int taken = to - Up(us);
+        undo.captured = squares[taken];
+        hash ^= k.figure[ToInt(undo.captured)][taken];
+        Remove(taken);
+        Shift(from, to);
+        hash ^= k.figure[ToInt(moving)][from] ^ k.figure[ToInt(moving)][to];
+        break;
+    }
+    case MoveKind::Castling: {
+        const CastlingSide& side = castlingSides[us][to < from ? 1 : 0];
+        const Figure rook = squares[side.rookFrom];
+        Shift(from, to);
+        Shift(side.rookFrom, side.rookTo);
+        hash ^= k.figure[ToInt(moving)][from] ^ k.figure[ToInt(moving)][to] ^
+                k.figure[ToInt(rook)][side.rookFrom] ^ k.figure[ToInt(rook)][side.rookTo];
+        break;
+    }
+    case MoveKind::Promotion: {
+        if (squares[to] != Figure::Empty) {
+            undo.captured = squares[to];
+            hash ^= k.figure[ToInt(undo.captured)][to];
+            Remove(to);
+        }
+        const Figure queen = FigureOf(Queen, us);
+        Remove(from);
+        Put(to, queen);
+        hash ^= k.figure[ToInt(moving)][from] ^ k.figure[ToInt(queen)][to];
+        break;
+    }
+    }
+
+    if (KindOf(moving) == King && (castling & RightsOf(us))) {
+        hash ^= k.castling[castling];
+        castling &= ~RightsOf(us);
+        hash ^= k.castling[castling];
+    }
+    sideToMove = us ^ 1;
+    hash ^= k.blackToMove;
+}
+
+void Position::Unmake(Move move, const UndoInfo& undo) {
+    const int from = move.From();
+    const int to = move.To();
+    sideToMove ^= 1;
+    const int us = sideToMove;
+
+    switch (move.Kind()) {
+    case MoveKind::Normal:
+    case MoveKind::DoublePush:
+        Shift(to, from);
+        if (undo.captured != Figure::Empty) Put(to, undo.captured);
+        break;
+    case MoveKind::EnPassant:
+        Shift(to, from);
+        Put(to - Up(us), undo.captured);
+        break;
+    case MoveKind::Castling: {
+        const CastlingSide& side = castlingSides[us][to < from ? 1 : 0];
+        Shift(to, from);
+        Shift(side.rookTo, side.rookFrom);
+        break;
+    }
+    case MoveKind::Promotion:
+        Remove(to);
+        Put(from, FigureOf(Pawn, us));
+        if (undo.captured != Figure::Empty) Put(to, undo.captured);
+        break;
+    }
+    castling = undo.castling;
+    enPassant = undo.enPassant;
+    hash = undo.hash;
+}
+
+} // namespace Chess::Search
