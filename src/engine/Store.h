@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+// The persistent key-value store: 32-bit integers and strings under string keys, in an SQLite file.
+//
+// A key holds one type at a time: setting it replaces value and type, and reading it as the other
+// type gives the default, as an absent key does. Writes are held as pending changes that reads
+// already see; Save applies all of them in one transaction, so after a crash the file holds either
+// everything up to the last Save or everything up to the one before, never a mix. Pending changes
+// are also saved when the scene changes, at quit, by Tick once writes have stopped for a second,
+// and by the destructor. A failed Save logs an error and keeps the changes pending for the next try.
+//
+// A file that is not a database of ours (garbage, another program's database, corrupt) is renamed
+// to "<name>.damaged-<UTC time>" with an error line, and the store starts empty in its place. A
+// file that cannot be opened at all (no permission, a folder in the way) is left alone; the store
+// then lives in memory for this run and says so in the log.
+//
+// Main thread only.
+class Store {
+public:
+    // Tick saves once this much real time has passed without a new write ...
+    static constexpr double IdleSaveSeconds = 1.0;
+    // ... or this long after the first unsaved write, for a game that writes every frame.
+    static constexpr double LongestPendingSeconds = 5.0;
+
+    // Opens or creates the store at `file`, creating its folder.
+    explicit Store(std::filesystem::path file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // True when every pending change is in the file (or there was none).
+    bool Save();
+
+    bool HasPendingWrites() const { return clearAll || !pending.empty(); }
+    // Per-frame call with a clock that only moves forward (a clock that restarts is tolerated).
+    void Tick(double realTimeSeconds);
+
+    const std::filesystem::path& Path() const { return path; }
+    // False when the file could not be opened and the store lives in memory.
+    bool IsPersistent() const { return persistent; }
+    // Where a damaged file was moved to when this store opened, if it was.
+    const std::optional<std::filesystem::path>& MovedAside() const { return movedAside; }
+
+    // $CHESS3D_DATA_DIR/store.sqlite, else $XDG_DATA_HOME/chess3d/store.sqlite, else
+    // ~/.local/share/chess3d/store.sqlite.
+    static std::filesystem::path DefaultPath();
+
+    // The global store the game uses, opened at DefaultPath() on first use.
+    static Store& Instance();
+    // Null when the global store has not been opened.
+    static Store* InstanceOrNull();
+    // Replaces the global store (null: the next Instance() opens the default path again) and hands
+    // back the previous one, unsaved; its destructor saves it.
+    static std::unique_ptr<Store> SetInstance(std::unique_ptr<Store> store);
+
+    // Frame-loop hooks on the global store; they do nothing when it has not been opened.
+    static void OnSceneChange();
+    static void OnQuit();
+    static void Update(double realTimeSeconds);
+
+private:
+    using Value = std::variant<std::monostate, std::int32_t, std::string>; // monostate: deleted
+
+    void Open();
+    bool TryOpenFile(std::string& reason, bool& damaged);
+    void OpenInMemory();
+    void Close();
+    bool Prepare();
+    bool MoveAside(std::string& error);
+    Value Read(std::string_view key) const;
+    const Value* Pending(std::string_view key) const;
+    void Write(std::string_view key, Value value);
+    bool Exec(const char* sql);
+    std::string LastError() const;
+
+    std::filesystem::path path;
+    bool persistent = false;
+    std::optional<std::filesystem::path> movedAside;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* selectStatement = nullptr;
+    sqlite3_stmt* upsertStatement = nullptr;
+    sqlite3_stmt* deleteStatement = nullptr;
+
+    std::map<std::string, Value, std::less<>> pending;
+    bool clearAll = false;
+    bool lastSaveFailed = false;
+
+    // Tick's view of the writes: a counter it compares between frames.
+    std::uint64_t writeCount = 0;
+    std::uint64_t writeCountSeen = 0;
+    bool tracking = false;
+    double lastWriteAt = 0;
+    double firstPendingAt = 0;
+};
+
+} // namespace Engine
