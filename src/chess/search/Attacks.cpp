@@ -1,5 +1,7 @@
 #include "chess/search/Attacks.h"
 
+#include "chess/search/MagicMultipliers.h"
+
 #include <mutex>
 #include <vector>
 
@@ -41,16 +43,17 @@ Bitboard RelevantMask(int square, const int (&dirs)[4][2]) {
 struct Rng {
     std::uint64_t state;
     std::uint64_t Next() {
-        state ^= state >> 12;
-        state ^= state << 25;
-        state ^= state >> 27;
-        return state * 2685821657736338717ULL;
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
     }
     std::uint64_t Sparse() { return Next() & Next() & Next(); }
 };
 
-// Searches magic multipliers with a fixed seed, so the tables are the same on every run.
-void BuildMagics(std::array<Magic, 64>& magics, std::vector<Bitboard>& table, const int (&dirs)[4][2]) {
+// Tries the kept multiplier first; searches with a fixed seed only if it does not fit the table.
+void BuildMagics(std::array<Magic, 64>& magics, std::vector<Bitboard>& table, const int (&dirs)[4][2],
+                 const std::array<std::uint64_t, 64>& known) {
     std::vector<std::size_t> offsets(64);
     std::size_t total = 0;
     for (int s = 0; s < 64; ++s) {
@@ -67,8 +70,7 @@ void BuildMagics(std::array<Magic, 64>& magics, std::vector<Bitboard>& table, co
     for (int s = 0; s < 64; ++s) {
         Magic& m = magics[s];
         m.mask = RelevantMask(s, dirs);
-        const int bits = PopCount(m.mask);
-        m.shift = static_cast<unsigned>(64 - bits);
+        m.shift = static_cast<unsigned>(64 - PopCount(m.mask));
         Bitboard* slot = table.data() + offsets[s];
         m.table = slot;
 
@@ -81,10 +83,16 @@ void BuildMagics(std::array<Magic, 64>& magics, std::vector<Bitboard>& table, co
             subset = (subset - m.mask) & m.mask;
         } while (subset != 0);
 
+        bool triedKnown = false;
         for (bool found = false; !found;) {
-            do {
-                m.magic = rng.Sparse();
-            } while (PopCount((m.mask * m.magic) >> 56) < 6);
+            if (!triedKnown) {
+                m.magic = known[s];
+                triedKnown = true;
+            } else {
+                do {
+                    m.magic = rng.Sparse();
+                } while (PopCount((m.mask * m.magic) >> 56) < 6);
+            }
             ++attempt;
             found = true;
             for (std::size_t i = 0; i < occupancies.size(); ++i) {
@@ -109,8 +117,8 @@ std::once_flag built;
 
 void Init() {
     std::call_once(built, [] {
-        BuildMagics(Detail::rookMagics, rookTable, rookDirs);
-        BuildMagics(Detail::bishopMagics, bishopTable, bishopDirs);
+        BuildMagics(Detail::rookMagics, rookTable, rookDirs, Detail::rookMultipliers);
+        BuildMagics(Detail::bishopMagics, bishopTable, bishopDirs, Detail::bishopMultipliers);
     });
 }
 

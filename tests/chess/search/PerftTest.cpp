@@ -10,7 +10,8 @@ TEST(SearchPerft, InitialPositionCountsOfTheGame) {
     // difference can be reached this early.
     Position position;
     const std::uint64_t expected[] = {1, 20, 400, 8902, 197281, 4865609};
-    for (int depth = 0; depth <= 5; ++depth) EXPECT_EQ(Perft::Count(position, depth), expected[depth]) << depth;
+    for (int depth = 0; depth <= 5; ++depth)
+        EXPECT_EQ(Perft::Count(position, depth), expected[depth]) << depth;
     EXPECT_EQ(position.Hash(), Position().Hash());
 }
 
