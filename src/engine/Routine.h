@@ -27,7 +27,7 @@ public:
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 
 private:
-    friend class Runtime;
+    friend class Scheduler;
     explicit RoutineHandle(std::uint64_t id) : id(id) {}
     std::uint64_t id = 0;
 };

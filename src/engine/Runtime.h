@@ -110,7 +110,6 @@ private:
     // calls paused while the object is inactive.
     void Refresh(Behaviour& behaviour);
     void RefreshTree(SceneObject& root);
-    void Unregister(Behaviour& behaviour);
     void ApplySceneLoad();
     void RunStarts();
     void RunFixedUpdates();

@@ -85,13 +85,13 @@ private:
     void BeginConstruction();
     void EndConstruction();
     void Register(Behaviour& behaviour);
-    void Unroot(SceneObject& object);
     void DestroyTree(SceneObject& object);
     void DestroyAllExceptSurvivors();
     void DestroyEverything();
     void FlushMarked();
     void FreeDestroyed();
-    void Walk(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out) const;
+    void Walk(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out,
+              bool includeDestroyed) const;
 
     Runtime& runtime;
     std::string name;

@@ -125,8 +125,8 @@ public:
     // Kept, with its subtree, when another scene is loaded.
     void SurviveSceneLoads() { survivesSceneLoads = true; }
     bool SurvivesSceneLoads() const { return survivesSceneLoads; }
-    // True once destroyed or marked for destruction at the end of the frame.
-    bool IsDestroyed() const { return destroying || markedForDestroy; }
+    // True once destroyed, or once it or an ancestor is marked for destruction at the end of the frame.
+    bool IsDestroyed() const;
     bool IsMarkedForDestroy() const { return markedForDestroy; }
     bool IsAlive() const { return *alive; }
     std::shared_ptr<const bool> AliveToken() const { return alive; }

@@ -23,7 +23,8 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void Invoke(Behaviour& owner, std::string name, double delay, double period, std::function<void()> call);
+    // `due` is on the scaled clock; period < 0 for a one-off call.
+    void Invoke(Behaviour* owner, std::string name, double due, double period, std::function<void()> call);
     void CancelInvoke(const Behaviour& owner, const std::string* name);
     bool IsInvoking(const Behaviour& owner, const std::string* name) const;
 
@@ -38,7 +39,7 @@ public:
     void Forget(const Behaviour& owner);
 
     // Step 6 of the frame.
-    void RunDue(std::uint64_t frame);
+    void RunDue();
 
     std::size_t PendingInvokes() const;
     std::size_t RunningRoutines() const;
@@ -51,7 +52,7 @@ private:
         double due;
         double period; // < 0 for a one-off call
         std::function<void()> call;
-        std::uint64_t lastFrame;
+        std::uint64_t seq;
         bool cancelled;
     };
     struct Slot {
@@ -61,11 +62,13 @@ private:
         Routine::Handle current;
         double due;
         std::uint64_t notBeforeFrame;
+        std::uint64_t seq;
         bool running;
         bool stopped;
     };
     struct DueItem {
         double due;
+        std::uint64_t seq;
         std::uint64_t id;
         bool routine;
     };
@@ -75,7 +78,8 @@ private:
     const Slot* FindSlot(std::uint64_t id) const;
     // Resumes the innermost routine until it waits or the whole routine ends.
     void Drive(Slot& slot);
-    void Fire(Timer& timer, std::uint64_t frame);
+    void Fire(Timer& timer);
+    bool Due(double due) const;
     void Compact();
 
     const Clock& clock;
@@ -83,7 +87,7 @@ private:
     std::vector<std::unique_ptr<Slot>> slots;
     std::vector<DueItem> dueItems;
     std::uint64_t lastId = 0;
-    std::uint64_t currentFrame = 0;
+    std::uint64_t lastSeq = 0;
     bool running = false;
 };
 

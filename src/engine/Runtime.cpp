@@ -1,0 +1,196 @@
+#include "engine/Runtime.h"
+
+#include "engine/Behaviour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+Runtime* current = nullptr;
+// Fixed steps are counted on sums of float deltas; the slack keeps 0.02 + 0.02 from reading as
+// a hair under 0.04.
+constexpr double FixedSlack = 1e-7;
+} // namespace
+
+Runtime::Runtime(Vec2i screenSize)
+    : scene(*this), scheduler(clock), screenSize(screenSize), previous(current) {
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+    services.clear();
+    while (!serviceOrder.empty()) serviceOrder.pop_back();
+    if (current == this) current = previous;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) throw std::logic_error("no engine runtime is running");
+    return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() {
+    return current;
+}
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    if (!builder) throw std::invalid_argument("scene \"" + name + "\" needs a builder");
+    builders[name] = std::move(builder);
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    return builders.count(name) > 0;
+}
+
+void Runtime::LoadScene(const std::string& name) {
+    if (!HasScene(name)) throw std::invalid_argument("no scene is registered under \"" + name + "\"");
+    pendingScene = name;
+    loadPending = true;
+}
+
+void Runtime::SetTimeScale(float scale) {
+    clock.timeScale = scale > 0 ? scale : 0.0f;
+}
+
+void Runtime::Step(double realDeltaSeconds) {
+    if (shutDown) return;
+    double dt = std::isfinite(realDeltaSeconds) ? std::max(0.0, realDeltaSeconds) : 0.0;
+    dt = std::min(dt, double(clock.maximumDeltaTime));
+    ++clock.frameCount;
+    clock.unscaledDeltaTime = float(dt);
+    clock.deltaTime = float(dt * clock.timeScale);
+    clock.now += dt * clock.timeScale;
+    clock.unscaledNow += dt;
+
+    ApplySceneLoad();
+    input.BeginFrame();
+    inputReady.Raise();
+    RunStarts();
+    RunFixedUpdates();
+    RunUpdates();
+    scheduler.RunDue();
+
+    scene.FlushMarked();
+    std::erase_if(behaviours, [](Behaviour* b) { return b->Object().destroying; });
+    scene.FreeDestroyed();
+    frameEnded.Raise();
+}
+
+void Runtime::ApplySceneLoad() {
+    if (!loadPending) return;
+    loadPending = false;
+    const std::string name = pendingScene;
+    const SceneBuilder build = builders.at(name);
+    scene.DestroyAllExceptSurvivors();
+    sceneChanging.Raise(name);
+    scene.name = name;
+    scene.BeginConstruction();
+    try {
+        build(scene);
+    } catch (...) {
+        scene.EndConstruction();
+        throw;
+    }
+    scene.EndConstruction();
+    sceneLoaded.Raise(name);
+}
+
+bool Runtime::Callable(const Behaviour& b) const {
+    return b.enableCalled && !b.awaitingConstruction && !b.Object().IsDestroyed();
+}
+
+void Runtime::Snapshot(std::vector<Behaviour*>& out) const {
+    out.clear();
+    for (Behaviour* b : behaviours)
+        if (!b->Object().destroying) out.push_back(b);
+}
+
+// Each pass walks a copy taken when it begins: what a callback creates waits for the next
+// frame, what it destroys is skipped by the checks made at each call.
+void Runtime::RunStarts() {
+    Snapshot(scratch);
+    const std::vector<Behaviour*> pass = scratch;
+    for (Behaviour* b : pass)
+        if (!b->started && Callable(*b)) {
+            b->started = true;
+            b->Start();
+        }
+}
+
+void Runtime::RunFixedUpdates() {
+    const double step = clock.fixedDeltaTime;
+    fixedAccumulator += double(clock.deltaTime);
+    while (fixedAccumulator + FixedSlack >= step) {
+        fixedAccumulator -= step;
+        Snapshot(scratch);
+        const std::vector<Behaviour*> pass = scratch;
+        clock.inFixedStep = true;
+        try {
+            for (Behaviour* b : pass)
+                if (b->started && Callable(*b)) b->FixedUpdate();
+        } catch (...) {
+            clock.inFixedStep = false;
+            throw;
+        }
+        clock.inFixedStep = false;
+    }
+}
+
+void Runtime::RunUpdates() {
+    Snapshot(scratch);
+    const std::vector<Behaviour*> pass = scratch;
+    for (Behaviour* b : pass)
+        if (b->started && Callable(*b)) b->Update();
+}
+
+void Runtime::Refresh(Behaviour& b) {
+    if (b.awaitingConstruction) return;
+    SceneObject& object = b.Object();
+    if (!b.awoken && object.IsActiveInHierarchy() && !object.IsDestroyed()) {
+        b.awoken = true;
+        b.Awake();
+    }
+    // Awake (or a callback below) may have changed anything, so every decision reads the state anew.
+    const bool want = b.awoken && b.enabled && object.IsActiveInHierarchy() && !object.IsDestroyed();
+    if (want && !b.enableCalled) {
+        b.enableCalled = true;
+        b.OnEnable();
+    } else if (!want && b.enableCalled) {
+        b.enableCalled = false;
+        b.OnDisable();
+    }
+    const bool live = object.IsActiveInHierarchy() && !object.destroying;
+    if (!live && !b.paused) {
+        b.paused = true;
+        b.pausedSince = clock.now;
+        scheduler.StopAll(b);
+    } else if (live && b.paused) {
+        b.paused = false;
+        scheduler.Resume(b, b.pausedSince);
+    }
+}
+
+void Runtime::RefreshTree(SceneObject& root) {
+    std::vector<SceneObject*> tree;
+    scene.Walk(root, true, tree, true);
+    std::vector<Behaviour*> affected;
+    for (SceneObject* o : tree)
+        for (const auto& c : o->components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) affected.push_back(b);
+    for (Behaviour* b : affected)
+        if (!b->Object().destroying || b->enableCalled) Refresh(*b);
+}
+
+void Runtime::Shutdown() {
+    if (shutDown) return;
+    shutDown = true;
+    quitting.Raise();
+    scene.DestroyEverything();
+    behaviours.clear();
+    scene.FreeDestroyed();
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/headless/Headless.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+// Frame ends are whole multiples of 1/60 s; the slack lets Advance(0.5) include frame 30.
+constexpr double FrameSlack = 1e-9;
+} // namespace
+
+Headless::Headless(Vec2i screenSize) : Runtime(screenSize) {}
+
+void Headless::RunFrame() {
+    releasePending = false;
+    Step(1.0 / FramesPerSecond);
+    ++frames;
+    target = std::max(target, VirtualTime());
+}
+
+void Headless::Advance(double seconds) {
+    if (!(seconds >= 0)) throw std::invalid_argument("Advance needs a time of zero or more seconds");
+    target += seconds;
+    while (double(frames + 1) / FramesPerSecond <= target + FrameSlack) RunFrame();
+}
+
+void Headless::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Headless::DeliverPendingRelease() {
+    // The last tap's release has not been seen yet; it gets its own frame so this tap begins clean.
+    if (releasePending) RunFrame();
+}
+
+void Headless::Tap(Vec2 screenPoint) {
+    DeliverPendingRelease();
+    Input().MouseMove(screenPoint);
+    Input().TouchDown(0, screenPoint);
+    Input().MouseDown(0, screenPoint);
+    RunFrame();
+    Input().TouchUp(0, screenPoint);
+    Input().MouseUp(0, screenPoint);
+    releasePending = true;
+}
+
+} // namespace Engine
