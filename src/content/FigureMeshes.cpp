@@ -1,0 +1,189 @@
+#include "content/FigureMeshes.h"
+
+#include "content/ExtrudedMesh.h"
+#include "content/FigureProfiles.h"
+#include "content/LatheMesh.h"
+#include "content/MeshTools.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace Content {
+
+namespace {
+
+using Engine::Vec2;
+using Engine::Vec3;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+float Smoothstep(float edge0, float edge1, float x) {
+    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+LatheOptions Options(int segments, float maxStep) {
+    LatheOptions options;
+    options.segments = segments;
+    options.maxStep = maxStep;
+    return options;
+}
+
+Engine::Mesh Sphere(Vec3 centre, float radius, int segments = 24) {
+    std::vector<ProfilePoint> profile;
+    const int steps = 8;
+    for (int i = 0; i <= steps; ++i) {
+        float a = -0.5f * Pi + Pi * float(i) / float(steps);
+        profile.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    profile.front().r = profile.back().r = 0.0f;
+    Engine::Mesh mesh = LatheMesh(profile, Options(segments, radius * 0.3f));
+    MeshTools::Transform(mesh, glm::translate(Engine::Mat4(1.0f), centre));
+    return mesh;
+}
+
+Engine::Mesh Pawn() {
+    return LatheMesh(FigureProfiles::Pawn(), Options(64, 0.02f));
+}
+
+Engine::Mesh Rook() {
+    using namespace FigureProfiles;
+    LatheOptions options = Options(96, 0.015f);
+    options.warp = [](Vec3 p, float angle, float weight) {
+        if (weight <= 0.0f) return p;
+        // One gap per merlon, centred between them, with steep but continuous sides.
+        float period = 2.0f * Pi / float(RookMerlons);
+        float t = std::fmod(angle + 0.5f * period, period) / period;
+        float notch = std::clamp((0.17f - std::abs(t - 0.5f)) / 0.03f + 0.5f, 0.0f, 1.0f);
+        p.y -= weight * RookNotchDepth * notch;
+        return p;
+    };
+    return LatheMesh(FigureProfiles::Rook(), options);
+}
+
+Engine::Mesh Bishop() {
+    LatheOptions options = Options(80, 0.01f);
+    options.warp = [](Vec3 p, float angle, float) {
+        if (p.y < 0.91f || p.y > 1.34f) return p;
+        // The mitre's slit: a groove where a tilted plane meets the front half of the mitre.
+        const Vec3 planeNormal = glm::normalize(Vec3(0.0f, 0.78f, -0.62f));
+        const Vec3 planePoint(0.0f, 1.14f, 0.0f);
+        float s = glm::dot(p - planePoint, planeNormal) / 0.026f;
+        float groove = s * s < 1.0f ? (1.0f - s * s) * (1.0f - s * s) : 0.0f;
+        float front = std::clamp((std::cos(angle) + 0.1f) / 0.5f, 0.0f, 1.0f);
+        float r = std::hypot(p.x, p.z);
+        if (r < 1e-6f || groove * front <= 0.0f) return p;
+        float cut = std::min(0.07f * groove * front, 0.6f * r);
+        float scale = (r - cut) / r;
+        return Vec3(p.x * scale, p.y, p.z * scale);
+    };
+    return LatheMesh(FigureProfiles::Bishop(), options);
+}
+
+Engine::Mesh Queen() {
+    using namespace FigureProfiles;
+    LatheOptions options = Options(96, 0.015f);
+    auto spike = [](float angle) {
+        return std::pow(0.5f + 0.5f * std::cos(float(QueenPoints) * angle), 2.5f);
+    };
+    options.warp = [spike](Vec3 p, float angle, float weight) {
+        if (weight <= 0.0f) return p;
+        float s = weight * spike(angle);
+        return Vec3(p.x * (1.0f + 0.05f * s), p.y + QueenPointHeight * s, p.z * (1.0f + 0.05f * s));
+    };
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::Queen(), options);
+    for (int i = 0; i < QueenPoints; ++i) {
+        float angle = 2.0f * Pi * float(i) / float(QueenPoints);
+        float r = 0.224f;
+        MeshTools::Append(mesh, Sphere(Vec3(r * std::cos(angle), 1.545f, r * std::sin(angle)), 0.026f, 16));
+    }
+    return mesh;
+}
+
+Engine::Mesh King() {
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(72, 0.015f));
+    Engine::Mesh cross = ExtrudedMesh(FigureProfiles::KingCross(), 0.022f, 0.012f, 2);
+    // The cross shows its face along the figure's facing.
+    MeshTools::Transform(cross, glm::rotate(Engine::Mat4(1.0f), 0.5f * Pi, Vec3(0, 1, 0)));
+    MeshTools::Append(mesh, cross);
+    return mesh;
+}
+
+// Half the head's thickness across the side profile: full at the neck, narrower over the cheeks, the
+// muzzle and the ears.
+float KnightHalfThickness(float x, float y) {
+    float t = 0.15f + (0.118f - 0.15f) * Smoothstep(0.45f, 0.95f, y);
+    t *= 1.0f - 0.42f * Smoothstep(0.12f, 0.44f, x) * Smoothstep(0.72f, 0.92f, y);
+    t *= 1.0f - 0.45f * Smoothstep(1.27f, 1.40f, y);
+    return t;
+}
+
+Engine::Mesh Knight() {
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(64, 0.02f));
+
+    auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 5);
+    const float halfDepth = 0.075f, bevel = 0.03f;
+    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, 4);
+    for (auto& v : head.vertices)
+        v.position.z *= KnightHalfThickness(v.position.x, v.position.y) / (halfDepth + bevel);
+    MeshTools::ComputeNormals(head);
+    MeshTools::Append(mesh, head);
+
+    auto maneOutline = SmoothClosedCurve(FigureProfiles::KnightMane(), 3);
+    MeshTools::Append(mesh, ExtrudedMesh(maneOutline, 0.035f, 0.02f, 2));
+
+    // Eyes on both cheeks, and nostrils at the muzzle.
+    for (float side : {-1.0f, 1.0f}) {
+        float eyeZ = side * (KnightHalfThickness(0.17f, 1.15f) - 0.01f);
+        MeshTools::Append(mesh, Sphere(Vec3(0.17f, 1.15f, eyeZ), 0.03f, 16));
+        float noseZ = side * (KnightHalfThickness(0.40f, 1.0f) - 0.012f);
+        MeshTools::Append(mesh, Sphere(Vec3(0.40f, 1.0f, noseZ), 0.02f, 12));
+    }
+    return mesh;
+}
+
+} // namespace
+
+Chess::Figure WhiteKind(Chess::Figure figure) {
+    return Chess::IsBlack(figure) ? Chess::Figure(Chess::ToInt(figure) - 6) : figure;
+}
+
+Engine::Mesh BuildFigureMesh(Chess::Figure figure) {
+    switch (WhiteKind(figure)) {
+    case Chess::Figure::PawnWhite:
+        return Pawn();
+    case Chess::Figure::HorseWhite:
+        return Knight();
+    case Chess::Figure::BishopWhite:
+        return Bishop();
+    case Chess::Figure::CastleWhite:
+        return Rook();
+    case Chess::Figure::QueenWhite:
+        return Queen();
+    case Chess::Figure::KingWhite:
+        return King();
+    default:
+        return {};
+    }
+}
+
+Engine::MeshPtr FigureMesh(Chess::Figure figure) {
+    static const std::array<Engine::MeshPtr, Chess::FigureCount> meshes = [] {
+        std::array<Engine::MeshPtr, Chess::FigureCount> all{};
+        for (int f = 1; f <= 6; ++f) {
+            auto white = std::make_shared<Engine::Mesh>(BuildFigureMesh(Chess::Figure(f)));
+            auto black = std::make_shared<Engine::Mesh>(*white);
+            MeshTools::Transform(*black, glm::rotate(Engine::Mat4(1.0f), Pi, Vec3(0, 1, 0)));
+            all[std::size_t(f)] = white;
+            all[std::size_t(f + 6)] = black;
+        }
+        return all;
+    }();
+    int index = Chess::ToInt(figure);
+    if (index < 1 || index >= Chess::FigureCount) return nullptr;
+    return meshes[std::size_t(index)];
+}
+
+} // namespace Content

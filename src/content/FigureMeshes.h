@@ -1,0 +1,21 @@
+#pragma once
+
+#include "chess/Figure.h"
+#include "engine/Mesh.h"
+
+namespace Content {
+
+// The 3D figures: Staunton-like, standing on y = 0 and centred on the Y axis, in board squares.
+// White figures face +X (towards Black's side of a board whose ranks run along X) and black figures
+// face -X; the knight's head and the bishop's slit show that facing. Both colours share the geometry;
+// the colour comes from the board style's figure materials.
+// Built once on first use and shared; `Empty` gives no mesh.
+Engine::MeshPtr FigureMesh(Chess::Figure figure);
+
+// A fresh mesh of one figure, facing +X whatever its colour; FigureMesh caches these.
+Engine::Mesh BuildFigureMesh(Chess::Figure figure);
+
+// The white figure of the same kind (PawnBlack gives PawnWhite); Empty stays Empty.
+Chess::Figure WhiteKind(Chess::Figure figure);
+
+} // namespace Content
