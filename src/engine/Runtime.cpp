@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,7 @@ void Runtime::Step(double realDeltaSeconds) {
     scene.FlushMarked();
     std::erase_if(behaviours, [](Behaviour* b) { return b->Object().destroying; });
     scene.FreeDestroyed();
+    Store::Update(clock.unscaledNow);
     frameEnded.Raise();
 }
 
@@ -85,6 +87,7 @@ void Runtime::ApplySceneLoad() {
     const std::string name = pendingScene;
     const SceneBuilder build = builders.at(name);
     scene.DestroyAllExceptSurvivors();
+    Store::OnSceneChange();
     sceneChanging.Raise(name);
     scene.name = name;
     scene.BeginConstruction();
@@ -191,6 +194,8 @@ void Runtime::Shutdown() {
     scene.DestroyEverything();
     behaviours.clear();
     scene.FreeDestroyed();
+    // Last, so that what OnDestroy wrote is committed too.
+    Store::OnQuit();
 }
 
 } // namespace Engine
