@@ -11,23 +11,26 @@
 
 namespace Chess::Search {
 
+namespace Detail {
+constexpr std::array<std::array<std::int32_t, 64>, FigureCount> BuildEvalTable() {
+    std::array<std::array<std::int32_t, 64>, FigureCount> t{};
+    const auto pieces = AI::EvaluationTables::PieceValues();
+    const auto bonus = AI::EvaluationTables::BonusValues();
+    for (int f = 0; f < FigureCount; ++f)
+        for (int square = 0; square < 64; ++square)
+            t[f][square] = pieces.values[f] + bonus.values[f][RankOf(square)][FileOf(square)];
+    return t;
+}
+
+} // namespace Detail
+
 // The bots' position score (material plus square bonus, seen from White) as one number per figure
 // and square, so the search can keep it up to date move by move instead of summing 64 squares.
 class EvalTable {
 public:
     EvalTable() = delete;
 
-    static constexpr std::array<std::array<std::int32_t, 64>, FigureCount> Build() {
-        std::array<std::array<std::int32_t, 64>, FigureCount> t{};
-        const auto pieces = AI::EvaluationTables::PieceValues();
-        const auto bonus = AI::EvaluationTables::BonusValues();
-        for (int f = 0; f < FigureCount; ++f)
-            for (int square = 0; square < 64; ++square)
-                t[f][square] = pieces.values[f] + bonus.values[f][RankOf(square)][FileOf(square)];
-        return t;
-    }
-
-    static constexpr std::array<std::array<std::int32_t, 64>, FigureCount> table = Build();
+    static constexpr std::array<std::array<std::int32_t, 64>, FigureCount> table = Detail::BuildEvalTable();
 
     static constexpr std::int32_t At(Figure f, int square) { return table[ToInt(f)][square]; }
 
