@@ -209,6 +209,11 @@ BoardStateList BoardState::ComputePossibleMoves() const {
     return Rules::GetPossibleMoves(*this);
 }
 
+BoardStateList BoardState::ComputePossibleMovesByScan() const {
+    if (!CheckForLivingFigures()) return {};
+    return Rules::GetPossibleMovesByScan(*this);
+}
+
 bool BoardState::CanMakeMove() const {
     // Asking before the list exists computes it rather than reading nothing.
     return !InitPossibleMoves().empty();

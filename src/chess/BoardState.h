@@ -41,6 +41,15 @@ public:
     // the side that moved.
     explicit BoardState(const BoardSetup& setup, ConstructType constructType = ConstructType::Full);
 
+    // The key to the constructor below: only the move rules can make one.
+    class Unchecked {
+        Unchecked() = default;
+        friend class Rules;
+    };
+    // previous with the move from -> to applied and nothing tested: the rules know the move is legal
+    // and fill isCheck and IsLegal themselves.
+    BoardState(const BoardState& previous, Vec2i from, Vec2i to, Unchecked);
+
     BoardState(const BoardState&) = default;
     BoardState& operator=(const BoardState&) = delete;
 
@@ -78,6 +87,8 @@ public:
     // The list InitPossibleMoves would keep, computed afresh and not kept (perft walks without
     // holding the whole tree).
     BoardStateList ComputePossibleMoves() const;
+    // The same found through the reference road of the rules (Rules::GetPossibleMovesByScan).
+    BoardStateList ComputePossibleMovesByScan() const;
 
     // These read PossibleMoves, which must be present.
     bool CanMakeMove() const;
@@ -87,12 +98,6 @@ public:
 
 private:
     friend class Rules;
-    friend class ReferenceRules;
-
-    struct Unchecked {};
-    // previous with the move from -> to applied and nothing tested: the caller validated the move
-    // and fills isCheck and IsLegal itself.
-    BoardState(const BoardState& previous, Vec2i from, Vec2i to, Unchecked);
 
     void ApplyMove(Vec2i from, Vec2i to);
     void Finish(ConstructType constructType);

@@ -1,11 +1,16 @@
 #include "chess/Rules.h"
 
 #include "chess/BoardCoords.h"
+#include "chess/FastBoardBridge.h"
 #include "chess/Log.h"
 #include "chess/MoveString.h"
+#include "chess/search/MoveLister.h"
+#include "chess/search/Position.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Chess {
 namespace {
@@ -15,6 +20,13 @@ constexpr bool IsBlackValue(Figure f) {
 }
 constexpr bool IsWhiteValue(Figure f) {
     return ToInt(f) < 7;
+}
+
+std::optional<Search::Position> ToFastBoard(const BoardState& board) {
+    const auto plain = ToPlainPosition(board);
+    if (!plain) return std::nullopt;
+    // Refused: a side without exactly one king, an unknown figure value, or the mover left in check.
+    return Search::Position::FromPlain(*plain);
 }
 
 } // namespace
@@ -254,7 +266,22 @@ Rules::Spots Rules::GetPotentialSpots(int x, int y, Figure figure) {
 }
 
 BoardStateList Rules::GetPossibleMoves(const BoardState& board) {
-    return GetPossibleMovesByScan(board);
+    std::optional<Search::Position> fast = ToFastBoard(board);
+    if (!fast) return GetPossibleMovesByScan(board);
+    // Reused between calls so that listing allocates only the successors themselves.
+    static thread_local std::vector<Search::ListedMove> listed;
+    Search::MoveLister::List(*fast, listed);
+    BoardStateList result;
+    result.reserve(listed.size());
+    for (const Search::ListedMove& m : listed) {
+        // Built by the same move application as on the reference road; only the scans are left
+        // out, since the fast board already knows the move is legal and whether it gives check.
+        auto next = std::make_shared<BoardState>(board, m.from, m.to, BoardState::Unchecked{});
+        next->isCheck = m.givesCheck;
+        next->IsLegal = true;
+        result.push_back(std::move(next));
+    }
+    return result;
 }
 
 BoardStateList Rules::GetPossibleMovesByScan(const BoardState& board) {

@@ -15,8 +15,9 @@ namespace ChessCli {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
         CHESS_CLI_COMMAND(MovesCommand, "moves", "[--fen FEN] [MOVE ...]", "list the legal next moves"),
-        CHESS_CLI_COMMAND(PerftCommand, "perft", "DEPTH [--fen FEN] [--divide] [--reference] [MOVE ...]",
-                          "count the move sequences of DEPTH moves"),
+        CHESS_CLI_COMMAND(
+            PerftCommand, "perft", "DEPTH [--fen FEN] [--divide] [--reference] [MOVE ...]",
+            "count the move sequences of DEPTH moves (fast board; --reference walks positions)"),
         CHESS_CLI_COMMAND(FenCommand, "fen", "[--fen FEN] [MOVE ...]",
                           "print the FEN of the position reached"),
     };

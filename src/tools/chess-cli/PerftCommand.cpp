@@ -2,7 +2,10 @@
 #include "Position.h"
 #include "UsageError.h"
 
+#include "chess/BoardCoords.h"
+#include "chess/FastBoardBridge.h"
 #include "chess/ReferencePerft.h"
+#include "chess/search/Perft.h"
 
 #include <charconv>
 #include <cstdint>
@@ -33,20 +36,36 @@ int PerftCommand(Invocation& invocation) {
     args.erase(args.begin());
     const auto state = PlayMoves(std::move(start), args);
 
-    // The fast board's count replaces this one as the default once it is wired in; until then
-    // both roads walk the positions.
-    (void)reference;
-    const auto count = [](const Chess::BoardState& s, int d) { return Chess::ReferencePerft(s, d); };
-
     std::uint64_t total = 0;
+    const auto plain = reference ? std::nullopt : Chess::ToPlainPosition(*state);
+    std::string refused;
+    if (plain) {
+        if (divide && depth > 0) {
+            if (const auto entries = Chess::Search::Perft::Divide(*plain, depth, &refused)) {
+                for (const auto& e : *entries) {
+                    invocation.out << Chess::BoardCoords::MoveString(e.from, e.to) << ": " << e.nodes << '\n';
+                    total += e.nodes;
+                }
+                invocation.out << total << '\n';
+                return 0;
+            }
+        } else if (const auto count = Chess::Search::Perft::Count(*plain, depth, &refused)) {
+            invocation.out << *count << '\n';
+            return 0;
+        }
+    }
+    if (!reference)
+        invocation.err << "chess-cli perft: the fast board cannot take this position"
+                       << (refused.empty() ? "" : " (" + refused + ")") << "; counting the reference way\n";
+
     if (divide && depth > 0) {
-        for (const auto& next : state->ComputePossibleMoves()) {
-            const std::uint64_t n = count(*next, depth - 1);
+        for (const auto& next : state->ComputePossibleMovesByScan()) {
+            const std::uint64_t n = Chess::ReferencePerft(*next, depth - 1);
             invocation.out << *next->lastMove << ": " << n << '\n';
             total += n;
         }
     } else {
-        total = count(*state, depth);
+        total = Chess::ReferencePerft(*state, depth);
     }
     invocation.out << total << '\n';
     return 0;
