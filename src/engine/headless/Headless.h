@@ -34,7 +34,6 @@ private:
     std::uint64_t frames = 0;
     double target = 0;
     bool releasePending = false;
-    Vec2 releaseAt{0.0f};
 };
 
 } // namespace Engine
