@@ -25,17 +25,18 @@ App::~App() {
 }
 
 void App::Frame(float deltaSeconds) {
-    input->BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input->Handle(e, source->Input());
     // A programmatic resize may not have sent its event yet; the window's own size is the truth.
     int ww, wh, dw, dh;
     window->Size(ww, wh);
     window->DrawableSize(dw, dh);
     input->SetSizes(ww, wh, dw, dh);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) input->Handle(e);
-    if (input->Frame().quit) quit = true;
+    sizeChangedLastFrame = input->TakeSizeChange();
+    if (input->QuitRequested()) quit = true;
 
-    source->Step(input->Frame(), deltaSeconds);
+    source->SetScreenSize(dw, dh);
+    source->Step(deltaSeconds);
     source->Mix(*audio);
     audio->Sweep();
 

@@ -35,7 +35,7 @@ public:
 
     Window& GetWindow() { return *window; }
     FrameSource& Source() { return *source; }
-    const InputFrame& LastInput() const { return input->Frame(); }
+    bool SizeChangedLastFrame() const { return sizeChangedLastFrame; }
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
 
 private:
@@ -47,6 +47,7 @@ private:
     std::unique_ptr<FrameSource> source;
     FrameDraw draw;
     bool quit = false;
+    bool sizeChangedLastFrame = false;
 };
 
 } // namespace Frontend

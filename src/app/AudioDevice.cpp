@@ -16,7 +16,7 @@ AudioDevice::AudioDevice() {
         return;
     }
     Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels);
-    Mix_AllocateChannels(16);
+    owners.assign(std::size_t(Mix_AllocateChannels(16)), 0);
     open = true;
 }
 
@@ -68,12 +68,21 @@ Mix_Chunk* AudioDevice::Chunk(const Engine::AudioClipPtr& clip) {
     return chunk;
 }
 
-int AudioDevice::Play(const Engine::AudioClipPtr& clip, float volume) {
+int AudioDevice::Play(const Engine::AudioClipPtr& clip, float volume, bool loop, std::uint64_t owner) {
     if (!open || !clip) return -1;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return -1;
-    Mix_VolumeChunk(chunk, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    return Mix_PlayChannel(-1, chunk, 0);
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;
+    // Volume per channel: one clip may play on several sources at different volumes.
+    Mix_Volume(channel, int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (std::size_t(channel) < owners.size()) owners[std::size_t(channel)] = owner;
+    return channel;
+}
+
+std::uint64_t AudioDevice::PlayingOwner(int channel) const {
+    if (!open || channel < 0 || std::size_t(channel) >= owners.size() || !Mix_Playing(channel)) return 0;
+    return owners[std::size_t(channel)];
 }
 
 void AudioDevice::Stop(int channel) {

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Frontend {
 
@@ -21,8 +23,12 @@ public:
     bool Open() const { return open; }
     const std::string& Problem() const { return problem; }
 
-    // Starts the clip on a free channel; returns the channel, or -1 when silent.
-    int Play(const Engine::AudioClipPtr& clip, float volume = 1.0f);
+    // Starts the clip on a free channel for `owner` (any number the caller uses to name who plays);
+    // returns the channel, or -1 when silent.
+    int Play(const Engine::AudioClipPtr& clip, float volume = 1.0f, bool loop = false,
+             std::uint64_t owner = 0);
+    // Who started what the channel plays now; 0 when it plays nothing.
+    std::uint64_t PlayingOwner(int channel) const;
     void Stop(int channel);
     bool IsPlaying(int channel) const;
     // Frees converted clips the engine no longer holds and that no channel is playing.
@@ -43,6 +49,7 @@ private:
     Uint16 deviceFormat = 0;
     int deviceChannels = 0;
     std::unordered_map<const Engine::AudioClip*, Converted> chunks;
+    std::vector<std::uint64_t> owners; // per channel
 };
 
 } // namespace Frontend

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FrameDraw.h"
-#include "app/InputFrame.h"
+#include "engine/InputState.h"
 
 namespace Frontend {
 
@@ -12,8 +12,11 @@ class AudioDevice;
 class FrameSource {
 public:
     virtual ~FrameSource() = default;
-    virtual void Step(const InputFrame& input, float deltaSeconds) = 0;
-    // width and height: the drawable in pixels.
+    // Where SDL events go between frames.
+    virtual Engine::InputState& Input() = 0;
+    // The drawable in pixels; called before every Step.
+    virtual void SetScreenSize(int width, int height) = 0;
+    virtual void Step(float deltaSeconds) = 0;
     virtual void Collect(FrameDraw& out, int width, int height) = 0;
     virtual void Mix(AudioDevice& audio) = 0;
     virtual bool QuitRequested() const = 0;

@@ -4,10 +4,8 @@
 
 namespace Frontend {
 
-InputMapper::InputMapper(int ww, int wh, int dw, int dh) : windowW(ww), windowH(wh) {
-    frame.screenWidth = dw;
-    frame.screenHeight = dh;
-    frame.sizeChanged = true;
+InputMapper::InputMapper(int ww, int wh, int dw, int dh)
+    : windowW(ww), windowH(wh), screenW(dw), screenH(dh) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
@@ -15,128 +13,122 @@ InputMapper::InputMapper(int ww, int wh, int dw, int dh) : windowW(ww), windowH(
 void InputMapper::SetSizes(int ww, int wh, int dw, int dh) {
     windowW = std::max(ww, 1);
     windowH = std::max(wh, 1);
-    if (dw != frame.screenWidth || dh != frame.screenHeight) frame.sizeChanged = true;
-    frame.screenWidth = dw;
-    frame.screenHeight = dh;
+    if (dw != screenW || dh != screenH) sizeChanged = true;
+    screenW = dw;
+    screenH = dh;
 }
 
-void InputMapper::BeginFrame() {
-    frame.mouseDown = false;
-    frame.mouseUp = false;
-    frame.text.clear();
-    frame.backspace = false;
-    frame.enter = false;
-    frame.sizeChanged = false;
-    std::erase_if(frame.touches, [](const TouchPoint& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
-    for (TouchPoint& t : frame.touches) t.phase = TouchPhase::Stationary;
-    for (std::int64_t id : endNextFrame)
-        if (TouchPoint* t = Find(id)) t->phase = TouchPhase::Ended;
-    endNextFrame.clear();
+bool InputMapper::TakeSizeChange() {
+    const bool changed = sizeChanged;
+    sizeChanged = false;
+    return changed;
 }
 
 Engine::Vec2 InputMapper::FromWindow(float x, float y) const {
-    const float sx = float(frame.screenWidth) / float(std::max(windowW, 1));
-    const float sy = float(frame.screenHeight) / float(std::max(windowH, 1));
-    return {x * sx, float(frame.screenHeight) - y * sy};
+    const float sx = float(screenW) / float(std::max(windowW, 1));
+    const float sy = float(screenH) / float(std::max(windowH, 1));
+    return {x * sx, float(screenH) - y * sy};
 }
 
 Engine::Vec2 InputMapper::FromNormalised(float x, float y) const {
-    return {x * float(frame.screenWidth), (1.0f - y) * float(frame.screenHeight)};
+    return {x * float(screenW), (1.0f - y) * float(screenH)};
 }
 
-TouchPoint* InputMapper::Find(std::int64_t fingerId) {
-    for (TouchPoint& t : frame.touches)
-        if (t.fingerId == fingerId) return &t;
-    return nullptr;
+int InputMapper::FingerNumber(SDL_FingerID id, bool assign) {
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+        if (used[i] && fingers[i] == id) return int(i);
+    if (!assign) return -1;
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+        if (!used[i]) {
+            fingers[i] = id;
+            used[i] = true;
+            return int(i);
+        }
+    fingers.push_back(id);
+    used.push_back(true);
+    return int(fingers.size() - 1);
 }
 
-void InputMapper::Handle(const SDL_Event& e) {
+void InputMapper::ReleaseFinger(SDL_FingerID id) {
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+        if (used[i] && fingers[i] == id) used[i] = false;
+}
+
+void InputMapper::Handle(const SDL_Event& e, Engine::InputState& sink) {
     switch (e.type) {
     case SDL_QUIT:
-        frame.quit = true;
+        quit = true;
         break;
     case SDL_WINDOWEVENT:
         // SIZE_CHANGED comes for every change, also for SDL_SetWindowSize; RESIZED only for the user's.
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            SDL_Window* w = SDL_GetWindowFromID(e.window.windowID);
             int dw = e.window.data1, dh = e.window.data2;
-            if (w) SDL_GL_GetDrawableSize(w, &dw, &dh);
+            if (SDL_Window* w = SDL_GetWindowFromID(e.window.windowID)) SDL_GL_GetDrawableSize(w, &dw, &dh);
             SetSizes(e.window.data1, e.window.data2, dw, dh);
         } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-            frame.quit = true;
+            quit = true;
         }
         break;
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (!pointerIsFinger) frame.mousePosition = FromWindow(float(e.motion.x), float(e.motion.y));
+        if (e.motion.which == SDL_TOUCH_MOUSEID || pointerFinger >= 0) break;
+        sink.MouseMove(FromWindow(float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || pointerIsFinger)
-            break;
-        frame.mousePosition = FromWindow(float(e.button.x), float(e.button.y));
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || pointerFinger >= 0) break;
+        // SDL numbers left, middle, right from 1; the engine from 0 with right as 1.
+        int button = -1;
+        if (e.button.button == SDL_BUTTON_LEFT) button = 0;
+        if (e.button.button == SDL_BUTTON_RIGHT) button = 1;
+        if (e.button.button == SDL_BUTTON_MIDDLE) button = 2;
+        if (button < 0) break;
+        const Engine::Vec2 p = FromWindow(float(e.button.x), float(e.button.y));
         if (e.type == SDL_MOUSEBUTTONDOWN) {
-            frame.mouseDown = true;
-            frame.mouseHeld = true;
+            sink.MouseDown(button, p);
+            if (button == 0) mouseHeld = true;
         } else {
-            frame.mouseUp = true;
-            frame.mouseHeld = false;
+            sink.MouseUp(button, p);
+            if (button == 0) mouseHeld = false;
         }
         break;
+    }
     case SDL_FINGERDOWN: {
         const Engine::Vec2 p = FromNormalised(e.tfinger.x, e.tfinger.y);
-        if (TouchPoint* t = Find(e.tfinger.fingerId)) {
-            t->phase = TouchPhase::Began;
-            t->position = p;
-        } else {
-            frame.touches.push_back({e.tfinger.fingerId, TouchPhase::Began, p});
-        }
-        if (!pointerIsFinger && !frame.mouseHeld) {
-            pointerIsFinger = true;
-            pointerFinger = e.tfinger.fingerId;
-            frame.mousePosition = p;
-            frame.mouseDown = true;
-            frame.mouseHeld = true;
+        const int n = FingerNumber(e.tfinger.fingerId, true);
+        sink.TouchDown(n, p);
+        if (pointerFinger < 0 && !mouseHeld) {
+            pointerFinger = n;
+            sink.MouseDown(0, p);
         }
         break;
     }
     case SDL_FINGERMOTION: {
+        const int n = FingerNumber(e.tfinger.fingerId, false);
+        if (n < 0) break;
         const Engine::Vec2 p = FromNormalised(e.tfinger.x, e.tfinger.y);
-        if (TouchPoint* t = Find(e.tfinger.fingerId)) {
-            // A finger that began this frame stays Began so that the press is not missed.
-            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-            t->position = p;
-        }
-        if (pointerIsFinger && pointerFinger == e.tfinger.fingerId) frame.mousePosition = p;
+        sink.TouchMove(n, p);
+        if (n == pointerFinger) sink.MouseMove(p);
         break;
     }
     case SDL_FINGERUP: {
+        const int n = FingerNumber(e.tfinger.fingerId, false);
+        if (n < 0) break;
         const Engine::Vec2 p = FromNormalised(e.tfinger.x, e.tfinger.y);
-        if (TouchPoint* t = Find(e.tfinger.fingerId)) {
-            // A tap shorter than a frame still shows its Began; it ends in the next frame.
-            if (t->phase == TouchPhase::Began)
-                endNextFrame.push_back(t->fingerId);
-            else
-                t->phase = TouchPhase::Ended;
-            t->position = p;
-        }
-        if (pointerIsFinger && pointerFinger == e.tfinger.fingerId) {
-            pointerIsFinger = false;
+        sink.TouchUp(n, p);
+        ReleaseFinger(e.tfinger.fingerId);
+        if (n == pointerFinger) {
             pointerFinger = -1;
-            frame.mousePosition = p;
-            frame.mouseUp = true;
-            frame.mouseHeld = false;
+            sink.MouseUp(0, p);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        frame.text += e.text.text;
+        sink.TypeText(e.text.text);
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) frame.backspace = true;
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) frame.enter = true;
+        // Typed control characters reach text fields the way a phone keyboard sends them.
+        if (e.key.keysym.sym == SDLK_BACKSPACE) sink.TypeText("\b");
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) sink.TypeText("\n");
         break;
     default:
         break;

@@ -134,7 +134,8 @@ void Painter::Clear(const glm::vec4& colour, bool colourToo, bool depth) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light) {
+void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light,
+                          bool mirrored) {
     lit->Use();
     lit->Set(litViewProj, viewProjection);
     lit->Set(litLightDir, glm::normalize(light.towardsLight));
@@ -146,6 +147,7 @@ void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye,
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE); // generated meshes are not all closed; the shader lights back faces too
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 void Painter::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, GLuint texture) {

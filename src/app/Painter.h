@@ -11,9 +11,9 @@ namespace Frontend {
 
 // One directional light plus ambient: enough to read the shape of a piece on a phone screen.
 struct Lighting {
-    glm::vec3 towardsLight = glm::normalize(glm::vec3(0.35f, 1.0f, 0.25f));
-    glm::vec3 colour{0.85f, 0.85f, 0.82f};
-    glm::vec3 ambient{0.32f, 0.32f, 0.36f};
+    glm::vec3 towardsLight = glm::normalize(glm::vec3(0.5f, 1.0f, 0.3f));
+    glm::vec3 colour{0.72f, 0.71f, 0.68f};
+    glm::vec3 ambient{0.40f, 0.40f, 0.44f};
 };
 
 // The two GL programs and the calls that draw with them: lit meshes and flat quads.
@@ -27,7 +27,10 @@ public:
     // viewport in framebuffer pixels, origin bottom-left.
     void Viewport(int x, int y, int w, int h);
     void Clear(const glm::vec4& colour, bool colourToo, bool depth);
-    void BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light);
+    // mirrored: the view flips handedness (the engine's cameras look along +Z), so the winding of
+    // front faces flips with it.
+    void BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light,
+                     bool mirrored);
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, GLuint texture);
     // Draws the unit quad (0,0)-(1,1) through `transform` into clip space. texture 0 draws flat colour.
     // A world-space canvas keeps the depth test; screen-space UI turns it off.

@@ -75,7 +75,7 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
         painter.Viewport(vx, vy, vw, vh);
         painter.Clear(cam->background, cam->clearColour, cam->clearDepth);
         const glm::mat4 viewProj = cam->projection * cam->view;
-        painter.BeginMeshes(viewProj, cam->eye, light);
+        painter.BeginMeshes(viewProj, cam->eye, light, glm::determinant(glm::mat3(cam->view)) < 0.0f);
         // Opaque first, then see-through meshes so that what lies behind them is already drawn.
         for (int pass = 0; pass < 2; ++pass) {
             for (const MeshDraw& m : frame.meshes) {

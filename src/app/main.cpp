@@ -1,8 +1,116 @@
-#include <cstdio>
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/EngineSource.h"
 
-// Stands in until the SDL2 front end lands.
-int main() {
-    std::puts("chess3d: the window opens here once the front end is built.");
-    std::puts("Until then, try build/bin/chess-cli --help.");
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::string KnownScenes() {
+    std::string list;
+    for (const std::string& name : Frontend::SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+int Run(const Frontend::Options& o, Clock::time_point started) {
+    Frontend::App::Settings settings;
+    settings.width = o.width;
+    settings.height = o.height;
+    // Measured and captured runs go as fast as they can; the game waits for the display.
+    settings.vsync = o.screenshot.empty() && o.benchFrames == 0;
+    Frontend::App app(settings,
+                      [&] { return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height); });
+
+    if (!o.screenshot.empty()) {
+        // A fixed step makes the picture the same on every machine.
+        for (int i = 1; i <= o.frames; ++i) {
+            app.Frame(1.0f / 60.0f);
+            if (i == o.frames) {
+                const std::string problem = Frontend::WritePng(app.Capture(), o.screenshot);
+                if (!problem.empty()) {
+                    std::fprintf(stderr, "chess3d: %s\n", problem.c_str());
+                    return 1;
+                }
+            }
+            app.Present();
+            if (app.QuitRequested()) break;
+        }
+        return 0;
+    }
+
+    if (o.benchFrames > 0) {
+        app.Frame(1.0f / 60.0f);
+        app.Present();
+        const auto firstFrame = Clock::now();
+        std::vector<double> times;
+        times.reserve(std::size_t(o.benchFrames));
+        auto last = firstFrame;
+        for (int i = 0; i < o.benchFrames; ++i) {
+            app.Frame(1.0f / 60.0f);
+            app.Present();
+            const auto now = Clock::now();
+            times.push_back(Ms(now - last));
+            last = now;
+        }
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        int w, h;
+        app.DrawableSize(w, h);
+        std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
+        std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
+        std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
+                    std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
+                    sorted[sorted.size() / 2], sorted.back());
+        return 0;
+    }
+
+    auto last = Clock::now();
+    while (!app.QuitRequested()) {
+        const auto now = Clock::now();
+        const float dt = float(std::chrono::duration<double>(now - last).count());
+        last = now;
+        app.Frame(dt);
+        app.Present();
+    }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto started = Clock::now();
+    const auto parsed = Frontend::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "chess3d: %s\n%s", parsed.error.c_str(), Frontend::UsageText().c_str());
+        return 2;
+    }
+    const Frontend::Options& o = *parsed.options;
+    if (o.help) {
+        std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
+        return 0;
+    }
+    const auto names = Frontend::SceneNames();
+    if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
+        std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),
+                     KnownScenes().c_str());
+        return 2;
+    }
+    try {
+        return Run(o, started);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "chess3d: %s\n", e.what());
+        return 1;
+    }
 }

@@ -13,11 +13,14 @@ namespace AppTests {
 class ScriptedSource : public Frontend::FrameSource {
 public:
     Frontend::FrameDraw frame;
-    Frontend::InputFrame lastInput;
+    Engine::InputState input;
+    Engine::Vec2i screen;
     int steps = 0;
 
-    void Step(const Frontend::InputFrame& input, float) override {
-        lastInput = input;
+    Engine::InputState& Input() override { return input; }
+    void SetScreenSize(int w, int h) override { screen = {w, h}; }
+    void Step(float) override {
+        input.BeginFrame();
         ++steps;
     }
     void Collect(Frontend::FrameDraw& out, int, int) override { out = frame; }

@@ -229,13 +229,12 @@ TEST_F(Render, ResizingTheWindowChangesTheDrawnSizeAndTheReportedScreen) {
     EXPECT_EQ(Draw().width, 240);
     app->GetWindow().Resize(300, 200);
     Draw(); // the window system may hand GL the new buffer only after a swap
-    EXPECT_TRUE(source->lastInput.sizeChanged);
+    EXPECT_TRUE(app->SizeChangedLastFrame());
     const Image img = Draw();
-    EXPECT_FALSE(source->lastInput.sizeChanged);
+    EXPECT_FALSE(app->SizeChangedLastFrame());
     EXPECT_EQ(img.width, 300);
     EXPECT_EQ(img.height, 200);
-    EXPECT_EQ(source->lastInput.screenWidth, 300);
-    EXPECT_EQ(source->lastInput.screenHeight, 200);
+    EXPECT_EQ(source->screen, (Engine::Vec2i{300, 200}));
     EXPECT_TRUE(Blue(Pixel(img, 295, 195)));
 }
 

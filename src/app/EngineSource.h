@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/FrameSource.h"
+#include "engine/Runtime.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Frontend {
+
+// Registers every scene the game knows with a runtime.
+void RegisterScenes(Engine::Runtime& runtime);
+// The names RegisterScenes provides, for --help and for the error on an unknown --scene.
+std::vector<std::string> SceneNames();
+
+// The engine's runtime as the window's frame source: input goes to it, each frame steps it, and what
+// its cameras see is collected for the renderer.
+class EngineSource : public FrameSource {
+public:
+    // Throws std::invalid_argument for a scene name that is not registered.
+    EngineSource(const std::string& firstScene, int width, int height);
+    ~EngineSource() override;
+
+    Engine::InputState& Input() override { return runtime.Input(); }
+    void SetScreenSize(int width, int height) override { runtime.SetScreenSize({width, height}); }
+    void Step(float deltaSeconds) override { runtime.Step(deltaSeconds); }
+    void Collect(FrameDraw& out, int width, int height) override;
+    void Mix(AudioDevice& audio) override;
+    bool QuitRequested() const override { return runtime.IsQuitRequested(); }
+
+    Engine::Runtime& GetRuntime() { return runtime; }
+
+private:
+    Engine::Runtime runtime;
+    std::unordered_map<std::uint64_t, int> channels; // audio source id -> mixer channel
+};
+
+} // namespace Frontend

@@ -1,0 +1,41 @@
+#include "game/demo/ChessUiEngine.h"
+
+#include "engine/Physics.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+std::string ChessUiEngine::GetCellString(int cellNumber) {
+    return std::string(1, char(65 + cellNumber % 8)) + std::to_string(cellNumber / 8 + 1);
+}
+
+Engine::Vec3 ChessUiEngine::ToWorldPoint(int cellNumber) {
+    return {14.0f - 4.0f * float(cellNumber / 8), 1.0f, 4.0f * float(cellNumber % 8) - 14.0f};
+}
+
+int ChessUiEngine::CellAt(Engine::Vec3 point) {
+    // Conversions and divisions both drop the fraction towards zero.
+    const int row = int(16.0f - point.x) / 4;
+    const int column = int(point.z + 16.0f) / 4;
+    return row * 8 + column;
+}
+
+void ChessUiEngine::Place(const std::vector<Engine::Template>& templates, Piece piece, int cell) {
+    // A template list the designer left short places nothing rather than stopping the scene.
+    const auto index = std::size_t(piece);
+    if (index >= templates.size() || !templates[index]) return;
+    Engine::SceneObject& copy = Engine::Instantiate(templates[index]);
+    const Engine::Vec3 centre = ToWorldPoint(cell);
+    copy.SetPosition({centre.x, copy.Position().y, centre.z});
+}
+
+void ChessUiEngine::SetupPieces() {
+    for (int i = 0; i < 8; ++i) Place(whitePieceTemplates, setup[std::size_t(i)], i);
+    for (int i = 0; i < 8; ++i) Place(blackPieceTemplates, setup[std::size_t(i)], 56 + i);
+    for (int i = 0; i < 8; ++i) Place(whitePieceTemplates, Piece::Pawn, 8 + i);
+    for (int i = 0; i < 8; ++i) Place(blackPieceTemplates, Piece::Pawn, 48 + i);
+}
+
+int ChessUiEngine::RaycastCell(const Engine::Ray& ray) const {
+    const auto hit = Engine::Physics::Raycast(Object().GetScene(), ray, 100.0f);
+    return hit ? CellAt(hit->point) : -1;
+}
