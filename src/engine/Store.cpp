@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -133,6 +134,9 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         return false;
     }
     if (verdict != "ok") {
+        // One log line: the check lists its findings on several.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        if (verdict.size() > 200) verdict = verdict.substr(0, 200) + "...";
         reason = "integrity check: " + verdict;
         damaged = true;
         return false;
