@@ -208,6 +208,32 @@ TEST(BoardState, PossibleMovesAreListedOnceAndShared) {
     EXPECT_EQ(first.front()->PossibleMoves(), nullptr); // successors wait until someone asks
 }
 
+TEST(BoardState, SuccessorsOutliveTheirParentAndNeverPointBack) {
+    auto parent = std::make_shared<const BoardState>(*InitialState(), "e2 e4", Mode::Full);
+    const BoardStatePtr child = parent->PossibleMoves()->back();
+    EXPECT_EQ(parent.use_count(), 1);
+    parent.reset();
+    EXPECT_EQ(child->lastMove, "h7 h5");
+    EXPECT_EQ(At(*child, "e4"), F::PawnWhite);
+}
+
+TEST(BoardState, CapturedListsKeepEveryFigureInOrder) {
+    // More captures of one colour than a game from the initial position can make.
+    FigureList list;
+    std::vector<Figure> expected;
+    for (int i = 0; i < 20; ++i) {
+        const Figure f = static_cast<Figure>(7 + i % 5);
+        list.push_back(f);
+        expected.push_back(f);
+    }
+    const FigureList copy = list;
+    EXPECT_EQ(std::vector<Figure>(copy.begin(), copy.end()), expected);
+    EXPECT_EQ(copy.size(), 20u);
+    EXPECT_EQ(copy.back(), expected.back());
+    EXPECT_TRUE(copy == list);
+    EXPECT_FALSE(copy == (FigureList{F::PawnBlack}));
+}
+
 TEST(BoardState, MalformedMovesAreRefusedWithTheReason) {
     const auto start = InitialState();
     const auto& before = start->GetTiles();
