@@ -266,7 +266,9 @@ Rules::Spots Rules::GetPotentialSpots(int x, int y, Figure figure) {
 }
 
 BoardStateList Rules::GetPossibleMoves(const BoardState& board) {
-    std::optional<Search::Position> fast = ToFastBoard(board);
+    // The fast board gives two bare kings no moves, which is InitPossibleMoves' rule, not this list's.
+    std::optional<Search::Position> fast;
+    if (board.CheckForLivingFigures()) fast = ToFastBoard(board);
     if (!fast) return GetPossibleMovesByScan(board);
     // Reused between calls so that listing allocates only the successors themselves.
     static thread_local std::vector<Search::ListedMove> listed;

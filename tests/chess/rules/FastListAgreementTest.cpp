@@ -75,6 +75,10 @@ TEST(FastList, HandMadeBoardsTakeTheReferenceRoad) {
     tiles[7][4] = Figure::KingBlack;
     tiles[0][1] = Figure::PawnWhite;
     ExpectSameLists(BoardState(tiles), "pawn on b1");
+    Tiles bare{};
+    bare[0][4] = Figure::KingWhite;
+    bare[7][4] = Figure::KingBlack;
+    ExpectSameLists(BoardState(bare), "bare kings"); // the list itself has the kings' steps
     Tiles noKings{};
     noKings[3][3] = Figure::QueenWhite;
     noKings[5][5] = Figure::HorseBlack;
