@@ -36,7 +36,8 @@ bool AudioSource::IsPlaying() const {
     if (!started || !playing) return false;
     if (loop) return true;
     const double elapsed = GetRuntime().GetClock().unscaledNow - startedAt;
-    return elapsed < double(playing->LengthSeconds());
+    // A microsecond of slack: frame times summed in floating point fall just short of the length.
+    return elapsed + 1e-6 < double(playing->LengthSeconds());
 }
 
 void AudioSource::OnDisable() {
