@@ -180,6 +180,9 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         return false;
     }
     persistent = true;
+    // Kept open so the saved progress can still be read; each failing Save will say so too.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        Log::Error("Store: " + path.string() + " can only be read; changes will not be kept this run");
     return true;
 }
 
