@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+using Frontend::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLine, GoodArguments) {
+    auto r = ParseCommandLine({});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->scene, "demo");
+    EXPECT_EQ(r.options->width, 540);
+    EXPECT_EQ(r.options->height, 960);
+
+    r = ParseCommandLine(
+        {"--scene", "menu", "--size", "1080x1920", "--screenshot", "a.png", "--frames", "30"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->scene, "menu");
+    EXPECT_EQ(r.options->width, 1080);
+    EXPECT_EQ(r.options->height, 1920);
+    EXPECT_EQ(r.options->screenshot, "a.png");
+    EXPECT_EQ(r.options->frames, 30);
+
+    r = ParseCommandLine({"--screenshot", "b.png"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->frames, 1);
+
+    r = ParseCommandLine({"--bench-frames", "200", "--frames", "5"});
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->benchFrames, 200);
+
+    r = ParseCommandLine({"--help"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->help);
+}
+
+TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--frames"}, "--frames"},
+        {{"--screenshot", "x.png", "--frames", "0"}, "--frames"},
+        {{"--screenshot", "x.png", "--frames", "-3"}, "--frames"},
+        {{"--screenshot", "x.png", "--frames", "12abc"}, "12abc"},
+        {{"--frames", "3"}, "--screenshot"},
+        {{"--size", "540"}, "--size"},
+        {{"--size", "0x960"}, "--size"},
+        {{"--size", "540x"}, "--size"},
+        {{"--size", "99999x10"}, "--size"},
+        {{"--scene"}, "--scene"},
+        {{"--scene", ""}, "--scene"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--bench-frames", "many"}, "many"},
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"demo"}, "demo"},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.options) << c.mentions;
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+    }
+}
+
+int ExitCodeOf(const std::string& arguments) {
+    const std::string command = std::string(CHESS3D_BINARY) + " " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The binary itself: bad arguments and unknown scenes exit with 2 before any window opens.
+TEST(CommandLine, BinaryExitsWithTwoOnBadArguments) {
+    EXPECT_EQ(ExitCodeOf("--size banana"), 2);
+    EXPECT_EQ(ExitCodeOf("--scene no-such-scene"), 2);
+    EXPECT_EQ(ExitCodeOf("--frames 3"), 2);
+    EXPECT_EQ(ExitCodeOf("--help"), 0);
+}
+
+} // namespace
