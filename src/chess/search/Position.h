@@ -59,10 +59,8 @@ public:
     // Puts legal moves into the game's list order: by from-square a1, a2, ..., a8, b1, ..., h8, then by
     // the order in which each kind of figure tries its candidate squares.
     void SortInListOrder(MoveList& list) const;
-    void GenerateLegalInListOrder(MoveList& list) const {
-        GenerateLegal(list);
-        SortInListOrder(list);
-    }
+    // The same as GenerateLegal followed by SortInListOrder, generated in that order directly.
+    void GenerateLegalInListOrder(MoveList& list) const;
 
     void Make(Move move, UndoInfo& undo);
     void Unmake(Move move, const UndoInfo& undo);
@@ -72,8 +70,12 @@ public:
     int CaptureSquare(Move move) const;
 
 private:
+    struct Analysis;
+    Analysis Analyse() const;
+    bool OnlyKingsLeft() const;
     template <bool CountOnly>
     int Generate(Move* out) const;
+    int GenerateOrdered(Move* out) const;
 
     void Put(int square, Figure f);
     void Remove(int square);

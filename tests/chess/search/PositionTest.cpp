@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace Chess::Search {
 namespace {
 
@@ -123,6 +125,51 @@ TEST(SearchPosition, CountMatchesTheListEverywhereOnTheWay) {
             EXPECT_EQ(position.CountLegal(), static_cast<int>(replies.Size()))
                 << fen << " after " << MoveText(m);
             position.Unmake(m, undo);
+        }
+    }
+}
+
+} // namespace
+} // namespace Chess::Search
+
+namespace Chess::Search {
+namespace {
+
+using namespace Testing;
+
+// The game's order comes from two separate paths, a direct one and a sort; random games must never
+// tell them apart, and make/unmake must bring every position back exactly.
+TEST(SearchPosition, OrderedListEqualsSortedListInRandomGames) {
+    std::mt19937 random(7);
+    for (const char* fen : {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                            "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                            "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+                            "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"}) {
+        for (int game = 0; game < 30; ++game) {
+            Position position = PositionFromFen(fen);
+            for (int ply = 0; ply < 120; ++ply) {
+                MoveList ordered;
+                position.GenerateLegalInListOrder(ordered);
+                MoveList sorted;
+                position.GenerateLegal(sorted);
+                position.SortInListOrder(sorted);
+                ASSERT_EQ(ordered.Size(), sorted.Size()) << fen << " game " << game << " ply " << ply;
+                for (std::size_t i = 0; i < ordered.Size(); ++i)
+                    ASSERT_EQ(ordered[i], sorted[i])
+                        << fen << " game " << game << " ply " << ply << " move " << i;
+                if (ordered.Empty()) break;
+
+                const Move m = ordered[random() % ordered.Size()];
+                const Tiles before = position.ToTiles();
+                const std::uint64_t hash = position.Hash();
+                UndoInfo undo;
+                position.Make(m, undo);
+                ASSERT_EQ(position.Hash(), position.ComputeHash()) << MoveText(m);
+                position.Unmake(m, undo);
+                ASSERT_EQ(position.ToTiles(), before) << MoveText(m);
+                ASSERT_EQ(position.Hash(), hash) << MoveText(m);
+                position.Make(m, undo);
+            }
         }
     }
 }
