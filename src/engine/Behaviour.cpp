@@ -1,5 +1,6 @@
 #include "engine/Behaviour.h"
 
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -61,7 +62,11 @@ bool Behaviour::IsInvoking() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!Object().IsActiveInHierarchy() || Object().IsDestroyed()) return {};
+    if (!Object().IsActiveInHierarchy() || Object().IsDestroyed()) {
+        // As an engine would: the routine could never run, and a silent refusal hides the mistake.
+        Log::Error("Routine not started: \"" + Object().Name() + "\" is inactive or destroyed");
+        return {};
+    }
     return GetRuntime().GetScheduler().Start(*this, std::move(routine));
 }
 

@@ -45,9 +45,9 @@ public:
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
 
-    // Runs the routine at once up to its first wait. Refused (empty handle, routine dropped) when
-    // the object is inactive or being destroyed. Routines end when their object is deactivated or
-    // destroyed.
+    // Runs the routine at once up to its first wait. Refused (empty handle, routine dropped, an error
+    // logged) when the object is inactive or being destroyed. Routines end when their object is
+    // deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
     // Stopping an empty handle or a routine that has ended does nothing.
     void StopRoutine(RoutineHandle handle);

@@ -36,7 +36,8 @@ private:
 //     Engine::Routine Blink() { while (true) { Toggle(); co_await Engine::WaitForSeconds(0.5f); } }
 // It does nothing until started with Behaviour::StartRoutine. Inside, `co_await` accepts
 // WaitForSeconds, NextFrame, or another Routine (which runs to its end before this one goes on).
-// Take parameters by value: the routine outlives the call that created it.
+// Take parameters by value: the routine outlives the call that created it. For the same reason a
+// lambda routine must not capture; pass what it needs as parameters instead.
 class Routine {
 public:
     struct promise_type;

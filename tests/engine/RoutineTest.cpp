@@ -1,4 +1,5 @@
 #include "engine/Behaviour.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/headless/Headless.h"
 
@@ -223,9 +224,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, RoutineEnds,
 
 TEST_F(Routines, StartOnAnInactiveObjectIsRefused) {
     host.Object().SetActive(false);
+    Engine::LogCapture log;
     const Engine::RoutineHandle handle = host.StartRoutine(host.WaitThenNote(0.1f, "r"));
     EXPECT_TRUE(handle.IsEmpty());
     EXPECT_THAT(host.steps, IsEmpty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "\"host\" is inactive"));
 }
 
 TEST_F(Routines, DisablingTheBehaviourDoesNotStopItsRoutines) {
