@@ -5,7 +5,10 @@
 #include "chess/MoveString.h"
 #include "chess/Rules.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace Chess {
 namespace {
@@ -19,7 +22,30 @@ bool IsBlackFigure(Figure f) {
 
 } // namespace
 
-BoardState::BoardState(const Tiles& tiles) : board(tiles) {}
+BoardState::Squares BoardState::Pack(const Tiles& tiles) {
+    Squares squares{};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int v = ToInt(tiles[y][x]);
+            // Values beyond a byte are no figure and cannot be kept; the rules report the smaller
+            // unknown values when they meet them.
+            if (v < INT8_MIN || v > INT8_MAX)
+                throw std::invalid_argument("figure value " + std::to_string(v) + " on " +
+                                            BoardCoords::NameOf({x, y}) + " is no figure");
+            squares[8 * y + x] = static_cast<std::int8_t>(v);
+        }
+    }
+    return squares;
+}
+
+Tiles BoardState::GetTiles() const {
+    Tiles tiles{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tiles[y][x] = At(x, y);
+    return tiles;
+}
+
+BoardState::BoardState(const Tiles& tiles) : board(Pack(tiles)) {}
 
 BoardState::BoardState(const BoardState& previous, std::string_view move, ConstructType constructType)
     : whiteKingHasMoved(previous.whiteKingHasMoved), blackKingHasMoved(previous.blackKingHasMoved),
@@ -66,7 +92,7 @@ BoardState::BoardState(const BoardSetup& setup, ConstructType constructType)
       whiteKingHasMoved(setup.whiteKingHasMoved), blackKingHasMoved(setup.blackKingHasMoved),
       whiteRookLeftHasMoved(setup.whiteRookLeftHasMoved), blackRookLeftHasMoved(setup.blackRookLeftHasMoved),
       whiteRookRightHasMoved(setup.whiteRookRightHasMoved),
-      blackRookRightHasMoved(setup.blackRookRightHasMoved), board(setup.tiles) {
+      blackRookRightHasMoved(setup.blackRookRightHasMoved), board(Pack(setup.tiles)) {
     // With no recorded move and White to move nobody has moved yet, as in the initial position;
     // with Black to move, White moved last.
     lastMoveByWhite = blackTurnNext;
@@ -103,35 +129,35 @@ void BoardState::ApplyMove(Vec2i from, Vec2i to) {
         victims.push_back(c);
         justKilledAFigure = true;
     }
-    board[from.y][from.x] = Figure::Empty;
-    board[to.y][to.x] = a;
+    Set(from.x, from.y, Figure::Empty);
+    Set(to.x, to.y, a);
 
     switch (a) {
     case Figure::PawnWhite:
     case Figure::PawnBlack:
         if (to.y == 7 || to.y == 0) {
-            board[to.y][to.x] = whiteTurnNext ? Figure::QueenBlack : Figure::QueenWhite;
+            Set(to.x, to.y, whiteTurnNext ? Figure::QueenBlack : Figure::QueenWhite);
             justAscendedPawn = true;
         } else if (from.x != to.x && c == Figure::Empty) {
             // En passant: the pawn taken stands beside the mover's from-square. A hand-made diagonal
             // step with nothing there captures nothing rather than recording an empty square.
-            const Figure e = board[from.y][to.x];
+            const Figure e = At(to.x, from.y);
             if (e != Figure::Empty) {
                 victims.push_back(e);
-                board[from.y][to.x] = Figure::Empty;
+                Set(to.x, from.y, Figure::Empty);
                 justKilledAFigure = true;
             }
         }
         break;
     case Figure::KingWhite:
         if (to.x == from.x + 2) {
-            board[0][7] = Figure::Empty;
-            board[0][5] = Figure::CastleWhite;
+            Set(7, 0, Figure::Empty);
+            Set(5, 0, Figure::CastleWhite);
             whiteRookRightHasMoved = true;
             justCastled = true;
         } else if (to.x == from.x - 2) {
-            board[0][0] = Figure::Empty;
-            board[0][3] = Figure::CastleWhite;
+            Set(0, 0, Figure::Empty);
+            Set(3, 0, Figure::CastleWhite);
             whiteRookLeftHasMoved = true;
             justCastled = true;
         }
@@ -139,13 +165,13 @@ void BoardState::ApplyMove(Vec2i from, Vec2i to) {
         break;
     case Figure::KingBlack:
         if (to.x == from.x + 2) {
-            board[7][7] = Figure::Empty;
-            board[7][5] = Figure::CastleBlack;
+            Set(7, 7, Figure::Empty);
+            Set(5, 7, Figure::CastleBlack);
             blackRookRightHasMoved = true;
             justCastled = true;
         } else if (to.x == from.x - 2) {
-            board[7][0] = Figure::Empty;
-            board[7][3] = Figure::CastleBlack;
+            Set(0, 7, Figure::Empty);
+            Set(3, 7, Figure::CastleBlack);
             blackRookLeftHasMoved = true;
             justCastled = true;
         }
@@ -171,7 +197,7 @@ void BoardState::TestCheckAndLegality(Figure kingToMove, Figure moverKing, Const
     std::optional<Vec2i> moverKingAt;
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
-            const Figure f = board[y][x];
+            const Figure f = At(x, y);
             if (f == kingToMove) kingToMoveAt = Vec2i{x, y};
             if (f == moverKing) moverKingAt = Vec2i{x, y};
         }
@@ -190,7 +216,7 @@ void BoardState::TestCheckAndLegality(Figure kingToMove, Figure moverKing, Const
 bool BoardState::AnyCanReach(bool scanBlack, Vec2i target) const {
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
-            const Figure f = board[y][x];
+            const Figure f = At(x, y);
             if (f == Figure::Empty || (ToInt(f) > 6) != scanBlack) continue;
             if (Rules::CanMoveAt(*this, {x, y}, target)) return true;
         }
@@ -220,9 +246,10 @@ bool BoardState::CanMakeMove() const {
 }
 
 bool BoardState::CheckForLivingFigures() const {
-    for (const auto& row : board)
-        for (Figure f : row)
-            if (f != Figure::Empty && f != Figure::KingWhite && f != Figure::KingBlack) return true;
+    for (std::int8_t v : board) {
+        const auto f = static_cast<Figure>(v);
+        if (f != Figure::Empty && f != Figure::KingWhite && f != Figure::KingBlack) return true;
+    }
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "chess/FigureList.h"
 #include "chess/Vec2i.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ public:
     };
 
     // A bare board: White to move, nothing moved or captured; no rule is consulted.
+    // Throws std::invalid_argument for a square value that does not fit in a byte.
     explicit BoardState(const Tiles& tiles);
     // previous with move applied (castling's rook, promotion to a queen and the en passant capture
     // included). Throws MoveError when move is not "<square> <square>", the from-square is empty,
@@ -76,9 +78,9 @@ public:
     FigureList KilledBlacks;
 
     // x is the file, y the rank index, both 0..7.
-    Figure At(int x, int y) const { return board[y][x]; }
-    Figure At(Vec2i c) const { return board[c.y][c.x]; }
-    const Tiles& GetTiles() const { return board; }
+    Figure At(int x, int y) const { return static_cast<Figure>(board[8 * y + x]); }
+    Figure At(Vec2i c) const { return At(c.x, c.y); }
+    Tiles GetTiles() const;
 
     // The legal successors in list order, computed on the first call and kept.
     const BoardStateList& InitPossibleMoves() const;
@@ -106,7 +108,12 @@ private:
     bool AnyCanReach(bool scanBlack, Vec2i target) const;
     bool CheckForLivingFigures() const;
 
-    Tiles board{};
+    // A byte per square, index 8 * y + x: successors are copied often.
+    using Squares = std::array<std::int8_t, 64>;
+    static Squares Pack(const Tiles& tiles);
+    void Set(int x, int y, Figure f) { board[8 * y + x] = static_cast<std::int8_t>(ToInt(f)); }
+
+    Squares board{};
     mutable std::optional<BoardStateList> possibleMoves;
 };
 

@@ -270,6 +270,17 @@ TEST(BoardState, MalformedMovesAreRefusedWithTheReason) {
     }
 }
 
+TEST(BoardState, ASquareValueBeyondAnyFigureIsRefused) {
+    Tiles tiles = initialTiles;
+    tiles[3][2] = static_cast<Figure>(300);
+    try {
+        const BoardState s(tiles);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("figure value 300 on c4"), std::string::npos) << e.what();
+    }
+}
+
 TEST(BoardState, ASetupGivesItsTurnFlagsAndTestsCheck) {
     BoardSetup setup = Fen::Parse("4k3/8/8/8/8/8/4r3/4K3 w - - 0 1");
     const BoardState white(setup);
