@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
+#include <unordered_map>
 
 namespace Content {
 
@@ -54,13 +54,59 @@ bool IsSimple(std::span<const Engine::Vec2> polygon) {
     return true;
 }
 
+std::uint64_t EdgeKey(std::uint32_t from, std::uint32_t to) {
+    return std::uint64_t(from) << 32 | to;
+}
+
+// Flips interior edges until the triangulation is Delaunay: ear clipping leaves fans of long thin
+// triangles, and those would show as folds once the face is bent.
+void MakeDelaunay(const std::vector<Engine::Vec2>& points, std::vector<std::uint32_t>& triangles) {
+    auto inCircle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        Engine::Vec2 pa = points[a] - points[d], pb = points[b] - points[d], pc = points[c] - points[d];
+        double det = (double(pa.x) * pa.x + double(pa.y) * pa.y) * Cross(pb, pc) -
+                     (double(pb.x) * pb.x + double(pb.y) * pb.y) * Cross(pa, pc) +
+                     (double(pc.x) * pc.x + double(pc.y) * pc.y) * Cross(pa, pb);
+        return det > 1e-12;
+    };
+    for (int pass = 0; pass < 64; ++pass) {
+        std::unordered_map<std::uint64_t, std::size_t> owner; // directed edge -> triangle
+        std::size_t count = triangles.size() / 3;
+        for (std::size_t t = 0; t < count; ++t)
+            for (int e = 0; e < 3; ++e)
+                owner[EdgeKey(triangles[t * 3 + e], triangles[t * 3 + (e + 1) % 3])] = t;
+        std::vector<bool> touched(count, false);
+        bool flipped = false;
+        for (std::size_t t = 0; t < count; ++t) {
+            for (int e = 0; e < 3 && !touched[t]; ++e) {
+                std::uint32_t a = triangles[t * 3 + e], b = triangles[t * 3 + (e + 1) % 3],
+                              c = triangles[t * 3 + (e + 2) % 3];
+                auto it = owner.find(EdgeKey(b, a));
+                if (it == owner.end()) continue;
+                std::size_t u = it->second;
+                if (touched[u]) continue;
+                std::uint32_t d = triangles[u * 3] + triangles[u * 3 + 1] + triangles[u * 3 + 2] - a - b;
+                if (!inCircle(a, b, c, d)) continue;
+                // The flipped pair (c, a, d) and (d, b, c) must both stay counter-clockwise.
+                if (Cross(points[a] - points[c], points[d] - points[c]) <= 0.0f ||
+                    Cross(points[b] - points[d], points[c] - points[d]) <= 0.0f)
+                    continue;
+                triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
+                triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
+                touched[t] = touched[u] = true;
+                flipped = true;
+            }
+        }
+        if (!flipped) break;
+    }
+}
+
 // Splits long interior edges of a triangulation at their midpoints (both triangles at once, so no
 // crack opens) until every interior edge is shorter than `maxEdge`. A thickness that varies over the
 // face then bends it smoothly instead of folding it along long thin triangles.
 void Refine(std::vector<Engine::Vec2>& points, std::vector<std::uint32_t>& triangles, float maxEdge) {
     for (int pass = 0; pass < 16; ++pass) {
-        std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> edges;
-        auto key = [](std::uint32_t a, std::uint32_t b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> edges;
+        auto key = [](std::uint32_t a, std::uint32_t b) { return EdgeKey(std::min(a, b), std::max(a, b)); };
         std::size_t count = triangles.size() / 3;
         for (std::size_t t = 0; t < count; ++t)
             for (int e = 0; e < 3; ++e)
@@ -230,7 +276,9 @@ Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, 
     std::vector<std::uint32_t> caps = TriangulatePolygon(inner);
     Engine::Vec2 low = inner[0], high = inner[0];
     for (auto& p : inner) low = glm::min(low, p), high = glm::max(high, p);
-    Refine(inner, caps, 0.06f * glm::length(high - low));
+    MakeDelaunay(inner, caps);
+    Refine(inner, caps, 0.08f * glm::length(high - low));
+    MakeDelaunay(inner, caps);
     for (int side = 0; side < 2; ++side) {
         float z = side == 0 ? rings.back().second : rings.front().second;
         auto base = std::uint32_t(mesh.vertices.size());

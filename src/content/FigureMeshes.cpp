@@ -173,11 +173,17 @@ Engine::MeshPtr FigureMesh(Chess::Figure figure) {
     static const std::array<Engine::MeshPtr, Chess::FigureCount> meshes = [] {
         std::array<Engine::MeshPtr, Chess::FigureCount> all{};
         for (int f = 1; f <= 6; ++f) {
-            auto white = std::make_shared<Engine::Mesh>(BuildFigureMesh(Chess::Figure(f)));
-            auto black = std::make_shared<Engine::Mesh>(*white);
-            MeshTools::Transform(*black, glm::rotate(Engine::Mat4(1.0f), Pi, Vec3(0, 1, 0)));
-            all[std::size_t(f)] = white;
-            all[std::size_t(f + 6)] = black;
+            Engine::Mesh built = BuildFigureMesh(Chess::Figure(f));
+            // Knights turn their profile to their own player (a flat head seen from behind reads as a
+            // slab); the other figures face the opponent.
+            bool knight = Chess::Figure(f) == Chess::Figure::HorseWhite;
+            Engine::Mesh white = built, black = built;
+            MeshTools::Transform(white,
+                                 glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, Vec3(0, 1, 0)));
+            MeshTools::Transform(black,
+                                 glm::rotate(Engine::Mat4(1.0f), knight ? -0.5f * Pi : Pi, Vec3(0, 1, 0)));
+            all[std::size_t(f)] = std::make_shared<Engine::Mesh>(std::move(white));
+            all[std::size_t(f + 6)] = std::make_shared<Engine::Mesh>(std::move(black));
         }
         return all;
     }();

@@ -6,10 +6,10 @@
 namespace Content {
 
 // The 3D figures: Staunton-like, standing on y = 0 and centred on the Y axis, in board squares.
-// White figures face +X (towards Black's side of a board whose ranks run along X) and black figures
-// face -X; the knight's head and the bishop's slit show that facing. Both colours share the geometry;
-// the colour comes from the board style's figure materials.
-// Built once on first use and shared; `Empty` gives no mesh.
+// White figures face +X (towards Black on a board whose ranks run along X), black ones -X, which the
+// bishop's slit shows; knights instead show their profile to their own player: white knights look
+// towards -Z, black knights towards +Z. Both colours share the geometry; the colour comes from the
+// board style's figure materials. Built once on first use and shared; `Empty` gives no mesh.
 Engine::MeshPtr FigureMesh(Chess::Figure figure);
 
 // A fresh mesh of one figure, facing +X whatever its colour; FigureMesh caches these.

@@ -22,7 +22,11 @@ float Smooth(float t) {
 } // namespace
 
 float Hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = Mix(std::uint32_t(x) * 0x8da6b343u ^ Mix(std::uint32_t(y) * 0xd8163841u ^ seed));
+    // One multiply-xorshift round: plenty for texture noise, and it keeps a board texture fast.
+    std::uint32_t h = std::uint32_t(x) * 0x27d4eb2du ^ std::uint32_t(y) * 0x165667b1u ^ seed * 0x9e3779b9u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 13;
     return float(h >> 8) * (1.0f / 16777215.0f);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Mesh.h"
+#include "engine/Texture.h"
+
+#include <string>
+
+namespace Content {
+
+// What one board style looks like: the generated board and the colours of its figures. The game's
+// style record takes its board template and figure templates from these.
+struct BoardStyle {
+    std::string name; // "Marble", "Normal", "Tiled" or "Wood"
+    Engine::MeshPtr boardMesh;
+    Engine::TexturePtr boardTexture; // drawn untinted on boardMesh
+    Engine::Rgba lightSquare;        // the squares' average colours, for previews and captions
+    Engine::Rgba darkSquare;
+    Engine::Rgba frame;
+    Engine::Rgba whiteFigure; // material colours of the 3D figures
+    Engine::Rgba blackFigure;
+    Engine::Rgba whiteFlat; // the 2D tokens and their glyphs
+    Engine::Rgba blackFlat;
+    Engine::Rgba whiteGlyph;
+    Engine::Rgba blackGlyph;
+};
+
+} // namespace Content
