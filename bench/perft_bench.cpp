@@ -1,10 +1,12 @@
 #include "chess/Fen.h"
+#include "chess/search/MoveLister.h"
 #include "chess/search/Perft.h"
 #include "chess/search/Position.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,22 @@ void BM_ListUnorderedKiwipete(benchmark::State& state) {
     state.counters["moves"] = static_cast<double>(moves.Size());
 }
 
+void BM_CountKiwipete(benchmark::State& state) {
+    const Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    for (auto _ : state) benchmark::DoNotOptimize(position.CountLegal());
+}
+
+// What the game's rules pay per listing: every move described, with its check test.
+void BM_MoveListerKiwipete(benchmark::State& state) {
+    Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    std::vector<Chess::Search::ListedMove> listed;
+    for (auto _ : state) {
+        Chess::Search::MoveLister::List(position, listed);
+        benchmark::DoNotOptimize(listed.data());
+    }
+    state.counters["moves"] = static_cast<double>(listed.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_PerftInitial6)->Unit(benchmark::kMillisecond);
@@ -92,3 +110,5 @@ BENCHMARK(BM_PerftPromotions5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerftMiddlegame5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListInOrderKiwipete);
 BENCHMARK(BM_ListUnorderedKiwipete);
+BENCHMARK(BM_CountKiwipete);
+BENCHMARK(BM_MoveListerKiwipete);
