@@ -29,9 +29,9 @@ const Tables& BuiltTables() {
                 t.coordToName.emplace(coord, name);
             }
         }
+        setup = true;
         return t;
     }();
-    setup = true;
     return tables;
 }
 
