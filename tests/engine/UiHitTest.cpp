@@ -87,7 +87,9 @@ TEST(UiHits, TheTopmostInteractableControlTakesThePress) {
         EXPECT_EQ(bottomClicks, c.topWins ? 0 : 1);
 
         bottom.interactable = false;
-        if (!c.topWins) EXPECT_EQ(UI::Click(centre), nullptr) << "nothing interactable left under the point";
+        if (!c.topWins) {
+            EXPECT_EQ(UI::Click(centre), nullptr) << "nothing interactable left under the point";
+        }
     }
 }
 
