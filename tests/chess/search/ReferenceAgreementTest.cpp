@@ -105,45 +105,53 @@ TEST(SearchAgreement, PerftOfFixedPositions) {
     }
 }
 
-// Random games from each fixed position, comparing every position on the way. The fast board plays
-// the same moves alongside, so its incremental hash and its make/unmake are checked as well.
-TEST(SearchAgreement, RandomGames) {
-    std::mt19937 random(20261223);
-    for (const char* fen : agreementFens) {
-        for (int game = 0; game < 4; ++game) {
-            BoardStatePtr state = Fen::Load(fen);
-            Position position = PositionFromFen(fen);
-            const Position start = position;
-            std::vector<std::pair<Move, UndoInfo>> played;
-            for (int ply = 0; ply < 60; ++ply) {
-                const std::string where =
-                    std::string(fen) + " game " + std::to_string(game) + " ply " + std::to_string(ply);
-                const BoardStateList successors = ExpectSameSuccessors(*state, where);
-                if (successors.empty()) break;
-                const BoardStatePtr next = successors[random() % successors.size()];
+// Plays a random game from fen, comparing every position on the way with the scanning rules, and
+// the perft count now and then. The fast board plays the same moves alongside, so its incremental
+// hash and its make/unmake are checked as well.
+void PlayRandomGame(const char* fen, int plies, std::mt19937& random) {
+    BoardStatePtr state = Fen::Load(fen);
+    Position position = PositionFromFen(fen);
+    const Position start = position;
+    std::vector<std::pair<Move, UndoInfo>> played;
+    for (int ply = 0; ply < plies; ++ply) {
+        const std::string where = std::string(fen) + " ply " + std::to_string(ply);
+        const BoardStateList successors = ExpectSameSuccessors(*state, where);
+        if (ply % 16 == 0) EXPECT_EQ(Perft::Count(position, 2), ReferenceCount(*state, 2)) << where;
+        if (successors.empty()) break;
+        const BoardStatePtr next = successors[random() % successors.size()];
 
-                MoveList moves;
-                position.GenerateLegalInListOrder(moves);
-                ASSERT_EQ(moves.Size(), successors.size()) << where;
-                const std::size_t index = static_cast<std::size_t>(
-                    std::find(successors.begin(), successors.end(), next) - successors.begin());
-                UndoInfo undo;
-                position.Make(moves[index], undo);
-                played.emplace_back(moves[index], undo);
-                state = next;
+        MoveList moves;
+        position.GenerateLegalInListOrder(moves);
+        ASSERT_EQ(moves.Size(), successors.size()) << where;
+        const auto index = static_cast<std::size_t>(std::find(successors.begin(), successors.end(), next) -
+                                                    successors.begin());
+        UndoInfo undo;
+        position.Make(moves[index], undo);
+        played.emplace_back(moves[index], undo);
+        state = next;
 
-                ASSERT_EQ(position.ToTiles(), state->GetTiles()) << where;
-                EXPECT_EQ(position.InCheck(), state->isCheck) << where;
-                EXPECT_EQ(position.Hash(), position.ComputeHash()) << where;
-                EXPECT_EQ(position.Hash(), Position::FromPlain(PlainFromState(*state))->Hash()) << where;
-            }
-            for (auto it = played.rbegin(); it != played.rend(); ++it) position.Unmake(it->first, it->second);
-            EXPECT_EQ(position.ToTiles(), start.ToTiles()) << fen;
-            EXPECT_EQ(position.Hash(), start.Hash()) << fen;
-            EXPECT_EQ(position.CastlingRights(), start.CastlingRights()) << fen;
-            EXPECT_EQ(position.EnPassantSquare(), start.EnPassantSquare()) << fen;
-        }
+        ASSERT_EQ(position.ToTiles(), state->GetTiles()) << where;
+        EXPECT_EQ(position.InCheck(), state->isCheck) << where;
+        EXPECT_EQ(position.Hash(), position.ComputeHash()) << where;
+        EXPECT_EQ(position.Hash(), Position::FromPlain(PlainFromState(*state))->Hash()) << where;
     }
+    for (auto it = played.rbegin(); it != played.rend(); ++it) position.Unmake(it->first, it->second);
+    EXPECT_EQ(position.ToTiles(), start.ToTiles()) << fen;
+    EXPECT_EQ(position.Hash(), start.Hash()) << fen;
+    EXPECT_EQ(position.CastlingRights(), start.CastlingRights()) << fen;
+    EXPECT_EQ(position.EnPassantSquare(), start.EnPassantSquare()) << fen;
+}
+
+TEST(SearchAgreement, RandomGamesFromFixedPositions) {
+    std::mt19937 random(20261223);
+    for (const char* fen : agreementFens)
+        for (int game = 0; game < 4; ++game) PlayRandomGame(fen, 60, random);
+}
+
+// Long games from the start run into the endings: promotions, lone kings, bare boards.
+TEST(SearchAgreement, LongRandomGamesFromTheStart) {
+    std::mt19937 random(42);
+    for (int game = 0; game < 8; ++game) PlayRandomGame(agreementFens[0], 300, random);
 }
 
 } // namespace
