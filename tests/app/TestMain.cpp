@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,8 +74,17 @@ const std::string& DisplayProblem() {
 
 } // namespace AppTests
 
+// Keeps Mesa's driver loaded after the last context goes, so that a leak report can still name the
+// library an allocation came from and the suppressions above apply.
+void PinGlDrivers() {
+    for (const char* lib :
+         {"libGLX_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    PinGlDrivers();
     // Software GL with the version the game asks for, and no sound card needed.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
