@@ -10,31 +10,34 @@
 namespace Engine {
 
 namespace {
-Runtime* current = nullptr;
+// Live runtimes, newest last; the newest is the current one, whatever order they go in.
+std::vector<Runtime*>& Live() {
+    static std::vector<Runtime*> live;
+    return live;
+}
 // Fixed steps are counted on sums of float deltas; the slack keeps 0.02 + 0.02 from reading as
 // a hair under 0.04.
 constexpr double FixedSlack = 1e-7;
 } // namespace
 
-Runtime::Runtime(Vec2i screenSize)
-    : scene(*this), scheduler(clock), screenSize(screenSize), previous(current) {
-    current = this;
+Runtime::Runtime(Vec2i screenSize) : scene(*this), scheduler(clock), screenSize(screenSize) {
+    Live().push_back(this);
 }
 
 Runtime::~Runtime() {
     Shutdown();
     services.clear();
     while (!serviceOrder.empty()) serviceOrder.pop_back();
-    if (current == this) current = previous;
+    std::erase(Live(), this);
 }
 
 Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("no engine runtime is running");
-    return *current;
+    if (Live().empty()) throw std::logic_error("no engine runtime is running");
+    return *Live().back();
 }
 
 Runtime* Runtime::CurrentOrNull() {
-    return current;
+    return Live().empty() ? nullptr : Live().back();
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -112,11 +115,11 @@ void Runtime::Snapshot(std::vector<Behaviour*>& out) const {
 }
 
 // Each pass walks a copy taken when it begins: what a callback creates waits for the next
-// frame, what it destroys is skipped by the checks made at each call.
+// frame, what it destroys is skipped by the checks made at each call (its memory lasts until the
+// end of the frame). Passes never nest, so one reused copy serves them all.
 void Runtime::RunStarts() {
     Snapshot(scratch);
-    const std::vector<Behaviour*> pass = scratch;
-    for (Behaviour* b : pass)
+    for (Behaviour* b : scratch)
         if (!b->started && Callable(*b)) {
             b->started = true;
             b->Start();
@@ -129,10 +132,9 @@ void Runtime::RunFixedUpdates() {
     while (fixedAccumulator + FixedSlack >= step) {
         fixedAccumulator -= step;
         Snapshot(scratch);
-        const std::vector<Behaviour*> pass = scratch;
         clock.inFixedStep = true;
         try {
-            for (Behaviour* b : pass)
+            for (Behaviour* b : scratch)
                 if (b->started && Callable(*b)) b->FixedUpdate();
         } catch (...) {
             clock.inFixedStep = false;
@@ -144,8 +146,7 @@ void Runtime::RunFixedUpdates() {
 
 void Runtime::RunUpdates() {
     Snapshot(scratch);
-    const std::vector<Behaviour*> pass = scratch;
-    for (Behaviour* b : pass)
+    for (Behaviour* b : scratch)
         if (b->started && Callable(*b)) b->Update();
 }
 

@@ -138,7 +138,6 @@ private:
     Event<> inputReady;
     std::map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::shared_ptr<void>> serviceOrder;
-    Runtime* previous = nullptr;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using testing::ElementsAre;
@@ -100,6 +101,14 @@ TEST(Runtime, TheNewestRuntimeIsCurrentUntilItGoes) {
         Engine::Headless inner;
         EXPECT_EQ(Engine::Time::FrameCount(), 0u);
     }
+    EXPECT_EQ(Engine::Time::FrameCount(), 60u);
+    // Runtimes may also go in another order than they came.
+    auto first = std::make_unique<Engine::Headless>();
+    auto second = std::make_unique<Engine::Headless>();
+    second->StepFrames(2);
+    first.reset();
+    EXPECT_EQ(Engine::Time::FrameCount(), 2u);
+    second.reset();
     EXPECT_EQ(Engine::Time::FrameCount(), 60u);
 }
 
