@@ -16,12 +16,18 @@ public:
 
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when maxExclusive <= minInclusive.
     int Range(int minInclusive, int maxExclusive);
+    // Uniform in [minInclusive, maxInclusive], for callers that count that way (the chess core);
+    // the full int range works. Returns minInclusive when maxInclusive < minInclusive.
+    int RangeInclusive(int minInclusive, int maxInclusive);
     void Seed(std::uint32_t seed);
 
     // The shared generator the game draws from. Unseeded it starts from std::random_device.
     static Random& Global();
 
 private:
+    // Uniform in [0, span), span >= 1.
+    std::uint32_t Below(std::uint32_t span);
+
     std::mt19937 generator;
 };
 

@@ -9,30 +9,40 @@
 
 using namespace Engine;
 
-TEST(Random, RangeStaysWithinMinInclusiveMaxExclusive) {
+TEST(Random, DrawsStayWithinTheirBounds) {
     struct Case {
         int min, max;
+        bool inclusive;
     };
-    const Case cases[] = {{0, 1},
-                          {0, 2},
-                          {0, 6},
-                          {-5, 5},
-                          {7, 10},
-                          {INT_MIN, INT_MIN + 3},
-                          {INT_MAX - 3, INT_MAX},
-                          {INT_MIN, INT_MAX},
-                          {-1, 0}};
+    const Case cases[] = {
+        {0, 1, false},
+        {0, 2, false},
+        {0, 6, false},
+        {-5, 5, false},
+        {7, 10, false},
+        {INT_MIN, INT_MIN + 3, false},
+        {INT_MAX - 3, INT_MAX, false},
+        {INT_MIN, INT_MAX, false},
+        {-1, 0, false},
+        {0, 0, true},
+        {0, 5, true},
+        {-3, 3, true},
+        {INT_MAX - 2, INT_MAX, true},
+        {INT_MIN, INT_MIN + 2, true},
+        {INT_MIN, INT_MAX, true},
+    };
     Random random(12345);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
+        SCOPED_TRACE(std::to_string(c.min) + (c.inclusive ? "..=" : "..<") + std::to_string(c.max));
+        const long long top = c.inclusive ? c.max : static_cast<long long>(c.max) - 1;
         std::map<int, int> seen;
         for (int i = 0; i < 4000; ++i) {
-            const int value = random.Range(c.min, c.max);
+            const int value = c.inclusive ? random.RangeInclusive(c.min, c.max) : random.Range(c.min, c.max);
             ASSERT_GE(value, c.min);
-            ASSERT_LT(value, c.max);
+            ASSERT_LE(value, top);
             ++seen[value];
         }
-        const long long span = static_cast<long long>(c.max) - c.min;
+        const long long span = top - c.min + 1;
         if (span <= 10) {
             // Small ranges: every value comes up, the last one included, in roughly equal shares.
             ASSERT_EQ(static_cast<long long>(seen.size()), span);
@@ -47,6 +57,7 @@ TEST(Random, EmptyOrReversedRangeGivesTheMinimum) {
     EXPECT_EQ(random.Range(10, 10), 10);
     EXPECT_EQ(random.Range(10, 3), 10);
     EXPECT_EQ(random.Range(INT_MAX, INT_MIN), INT_MAX);
+    EXPECT_EQ(random.RangeInclusive(10, 9), 10);
 }
 
 TEST(Random, SameSeedGivesTheSameSequence) {
