@@ -107,15 +107,19 @@ Vec3 Camera::ViewportToWorld(Vec2 viewport, float distance) const {
            Object().Up() * (ndc.y * halfHeight) + Object().Forward() * distance;
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+Vec2 Camera::ScreenToViewport(Vec2 screen) const {
     const Rect r = PixelRect();
-    const Vec2 viewport((screen.x - r.x) / r.width, (screen.y - r.y) / r.height);
-    return ViewportToWorld(viewport, screen.z);
+    // A screen of no size (a minimised window) maps everything to the centre instead of to NaN.
+    if (r.width <= 0 || r.height <= 0) return {0.5f, 0.5f};
+    return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorld(ScreenToViewport(Vec2(screen.x, screen.y)), screen.z);
 }
 
 Ray Camera::ScreenPointToRay(Vec3 screenPoint) const {
-    const Rect r = PixelRect();
-    const Vec2 viewport((screenPoint.x - r.x) / r.width, (screenPoint.y - r.y) / r.height);
+    const Vec2 viewport = ScreenToViewport(Vec2(screenPoint.x, screenPoint.y));
     const Vec3 nearPoint = ViewportToWorld(viewport, nearClipPlane);
     if (orthographic) return Ray(nearPoint, Object().Forward());
     return Ray(nearPoint, nearPoint - Object().Position());

@@ -65,6 +65,7 @@ public:
     bool IsMainCandidate() const;
 
 private:
+    Vec2 ScreenToViewport(Vec2 screen) const;
     // The point at viewport coordinates (0..1) at `distance` along the forward axis.
     Vec3 ViewportToWorld(Vec2 viewport, float distance) const;
 };

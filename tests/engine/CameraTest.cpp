@@ -109,6 +109,12 @@ TEST_F(Cameras, ViewportRectPlacesTheViewOnPartOfTheScreen) {
     EXPECT_NEAR(centre.y, 480, 1e-3f);
     EXPECT_NEAR(camera.Aspect(), 540.0f / 960.0f, 1e-6f);
     ExpectNear(camera.ScreenPointToRay(Vec2(810, 480)).direction, {0, -1, 0}, 1e-5f);
+
+    // A window minimised to nothing must not turn rays into NaN.
+    runtime.SetScreenSize({0, 0});
+    const Ray ray = camera.ScreenPointToRay(Vec2(10, 10));
+    ExpectNear(ray.direction, {0, -1, 0}, 1e-5f);
+    EXPECT_EQ(camera.Aspect(), 1.0f);
 }
 
 TEST_F(Cameras, MainIsTheFirstActiveEnabledTaggedOrFlaggedCamera) {
