@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "engine/Store.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -267,4 +269,40 @@ TEST_F(StoreCrashTest, CrashAtAnyStepOfASaveLeavesOldOrNewContents) {
         }
     }
     EXPECT_TRUE(completed) << "the save never ran to the end within " << mostSteps << " steps";
+}
+
+// The first run of the game creates the file; a crash at any step of that must not leave a file
+// that later reads as damaged.
+TEST_F(StoreCrashTest, CrashWhileCreatingANewStoreLeavesAFileThatOpens) {
+    constexpr int mostSteps = 100;
+    bool completed = false;
+    for (int step = 1; step <= mostSteps && !completed; ++step) {
+        SCOPED_TRACE("crash at step " + std::to_string(step));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        Writer writer([&](auto report) {
+            CrashPoint::Install();
+            CrashPoint::countdown = step;
+            Store store(file);
+            CrashPoint::countdown = 0;
+            report(store.IsPersistent() ? 1 : 2);
+            WaitToBeKilled();
+        });
+        const std::int32_t report = writer.NextReport();
+        ASSERT_NE(report, 2) << "the writer could not create the store";
+        completed = report == 1;
+        ASSERT_TRUE(writer.Kill());
+
+        LogCapture log;
+        {
+            Store store(file);
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_FALSE(store.MovedAside().has_value());
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+            store.SetInt("Level", 2);
+            ASSERT_TRUE(store.Save());
+        }
+        EXPECT_EQ(Store(file).GetInt("Level"), 2);
+    }
+    EXPECT_TRUE(completed);
 }
