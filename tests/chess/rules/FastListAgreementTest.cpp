@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 namespace Chess {
@@ -38,6 +39,7 @@ constexpr const char* suite[] = {
     "4k3/8/8/2pP4/8/8/8/4K3 w - c6 0 1",
     "8/8/8/K2pP2r/8/8/8/7k w - d6 0 1",
     "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1",
+    "r3k2r/pppppppp/8/8/8/8/PPPPPPPP/R3K2R w KQkq - 0 1",
 };
 
 TEST(FastList, AgreesWithTheScanOnTheSuiteTwoPliesDeep) {
@@ -53,8 +55,9 @@ TEST(FastList, AgreesWithTheScanOnTheSuiteTwoPliesDeep) {
 
 TEST(FastList, AgreesWithTheScanAlongRandomGames) {
     std::mt19937 random(20261223);
-    for (int game = 0; game < 30; ++game) {
-        BoardStatePtr state = InitialState();
+    for (int game = 0; game < 40; ++game) {
+        // Most games start from the initial position, some from the suite's castling and promotion positions.
+        BoardStatePtr state = game < 28 ? InitialState() : Fen::Load(suite[game % std::size(suite)]);
         std::string path = "game " + std::to_string(game) + ":";
         for (int ply = 0; ply < 150; ++ply) {
             ExpectSameLists(*state, path);
