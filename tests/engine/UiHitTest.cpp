@@ -215,3 +215,28 @@ TEST(UiHits, WorldSpaceCanvasesAreHitThroughTheirEventCamera) {
     Button& overlayButton = blocker.AddComponent<Button>();
     EXPECT_EQ(UI::HitTest(centre), &overlayButton);
 }
+
+TEST(UiHits, WidgetsBuiltByScenesAndTemplatesTakePressesAfterSceneChanges) {
+    Headless runtime({1080, 1920});
+    int menuClicks = 0, gameClicks = 0;
+    auto buildWithButton = [](Scene& scene, int& clicks) {
+        auto& canvasObject = scene.CreateObject("canvas");
+        canvasObject.AddComponent<Canvas>();
+        auto& buttonObject = scene.CreateObject("button", &canvasObject);
+        buttonObject.AddComponent<RectTransform>().sizeDelta = {200, 200};
+        buttonObject.AddComponent<Button>().onClick.Subscribe([&clicks] { ++clicks; });
+    };
+    runtime.RegisterScene("menu", [&](Scene& scene) { buildWithButton(scene, menuClicks); });
+    runtime.RegisterScene("main", [&](Scene& scene) { buildWithButton(scene, gameClicks); });
+
+    runtime.LoadScene("menu");
+    runtime.StepFrames(1);
+    runtime.Tap({540, 960});
+    EXPECT_EQ(menuClicks, 1);
+
+    runtime.LoadScene("main");
+    runtime.StepFrames(2);
+    runtime.Tap({540, 960});
+    EXPECT_EQ(menuClicks, 1) << "the menu's button went with its scene";
+    EXPECT_EQ(gameClicks, 1);
+}
