@@ -29,6 +29,7 @@ const Engine::Rgba rimColour{0.26f, 0.16f, 0.10f, 1.0f};
 const Engine::Rgba whitePiece{0.95f, 0.92f, 0.85f, 1.0f};
 const Engine::Rgba blackPiece{0.17f, 0.16f, 0.17f, 1.0f};
 const Engine::Rgba highlight{0.30f, 0.95f, 0.45f, 0.6f};
+const Engine::Rgba tableColour{0.20f, 0.24f, 0.27f, 1.0f};
 
 // An axis-aligned box as 24 vertices so that each face keeps its own normal.
 void AddBox(Engine::Mesh& mesh, Vec3 min, Vec3 max) {
@@ -177,6 +178,10 @@ void BuildDemoScene(Engine::Scene& scene) {
     Renderer(scene, "Light cells", &board, CellsMesh(true), lightCell);
     Renderer(scene, "Dark cells", &board, CellsMesh(false), darkCell);
     Renderer(scene, "Rim", &board, RimMesh(), rimColour);
+    // The table the board stands on; it has no collider, so pointing at it changes nothing.
+    auto table = std::make_shared<Engine::Mesh>();
+    AddBox(*table, {-90.0f, -2.2f, -60.0f}, {60.0f, -1.2f, 60.0f});
+    Renderer(scene, "Table", nullptr, table, tableColour);
     // Exactly the cells: hits on the rim would name cells that are not there.
     auto& boardCollider = board.AddComponent<Engine::BoxCollider>();
     boardCollider.center = {0.0f, -0.5f, 0.0f};
@@ -195,12 +200,13 @@ void BuildDemoScene(Engine::Scene& scene) {
     canvas.matchWidthOrHeight = 0.5f;
     Engine::SceneObject& band = scene.CreateObject("Band", &canvasObject);
     auto& bandRect = band.AddComponent<Engine::RectTransform>();
-    bandRect.anchorMin = {0.0f, 0.80f};
+    bandRect.anchorMin = {0.0f, 0.84f};
     bandRect.anchorMax = {1.0f, 1.0f};
     bandRect.sizeDelta = {0.0f, 0.0f};
     band.AddComponent<Engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.35f};
-    Label(scene, band, "Hint", 44, {0.0f, 0.35f}, {0.75f, 0.78f, 0.85f, 1.0f}).text = "Point at a cell";
-    Engine::Text& cellLabel = Label(scene, band, "Cell", 150, {0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    Engine::Text& cellLabel = Label(scene, band, "Cell", 170, {0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    Label(scene, canvasObject, "Hint", 46, {0.03f, 0.10f}, {0.75f, 0.78f, 0.85f, 1.0f}).text =
+        "Point at a cell to name it";
     cellLabel.text = "";
 
     Engine::SceneObject& demo = scene.CreateObject("Demo");
