@@ -3,6 +3,8 @@
 #include "Command.h"
 #include "UsageError.h"
 
+#include "chess/MoveString.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -36,7 +38,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return c.name == args.front(); });
     if (command == commands.end()) {
-        err << "chess-cli: unknown command \"" << args.front() << "\" (see chess-cli --help)\n";
+        err << "chess-cli: unknown command " << Chess::QuoteMove(args.front()) << " (see chess-cli --help)\n";
         return 2;
     }
     std::vector<std::string> rest(args.begin() + 1, args.end());

@@ -27,7 +27,7 @@ bool Invocation::TakeFlag(std::string_view name) {
 
 std::vector<std::string> Invocation::Positionals() const {
     for (const std::string& arg : args)
-        if (arg.size() > 2 && arg.starts_with("--")) throw UsageError("unknown option " + arg);
+        if (arg.size() > 2 && arg.starts_with("--")) throw UsageError("unknown option " + arg.substr(0, 40));
     return args;
 }
 

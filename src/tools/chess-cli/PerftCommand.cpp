@@ -4,6 +4,7 @@
 
 #include "chess/BoardCoords.h"
 #include "chess/FastBoardBridge.h"
+#include "chess/MoveString.h"
 #include "chess/ReferencePerft.h"
 #include "chess/search/Perft.h"
 
@@ -19,7 +20,7 @@ int ParseDepth(const std::string& text) {
     int depth = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
     if (error != std::errc{} || end != text.data() + text.size() || depth < 0 || depth > maxDepth)
-        throw UsageError("bad depth \"" + text + "\": expected a whole number from 0 to " +
+        throw UsageError("bad depth " + Chess::QuoteMove(text) + ": expected a whole number from 0 to " +
                          std::to_string(maxDepth));
     return depth;
 }
