@@ -122,7 +122,8 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(check);
         if (rc == SQLITE_ROW) {
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            verdict = text ? text : "no verdict";
             rc = SQLITE_OK;
         }
     }
