@@ -8,8 +8,9 @@
 
 namespace Content {
 
-// What one board style looks like: the generated board and the colours of its figures. The game's
-// style record takes its board template and figure templates from these.
+// What one board style looks like: the generated board and the colours of its 3D figures (the flat
+// figures of FlatFigures.h are the same in every style). The game's style record takes its board
+// template and figure templates from these.
 struct BoardStyle {
     std::string name; // "Marble", "Normal", "Tiled" or "Wood"
     Engine::MeshPtr boardMesh;
@@ -19,10 +20,6 @@ struct BoardStyle {
     Engine::Rgba frame;
     Engine::Rgba whiteFigure; // material colours of the 3D figures
     Engine::Rgba blackFigure;
-    Engine::Rgba whiteFlat; // the 2D tokens and their glyphs
-    Engine::Rgba blackFlat;
-    Engine::Rgba whiteGlyph;
-    Engine::Rgba blackGlyph;
 };
 
 } // namespace Content

@@ -30,7 +30,7 @@ struct Recipe {
     const char* name;
     BoardLook look;
     BoardShape shape;
-    Engine::Rgba frame, whiteFigure, blackFigure, whiteFlat, blackFlat, whiteGlyph, blackGlyph;
+    Engine::Rgba frame, whiteFigure, blackFigure;
 };
 
 const std::array<Recipe, 4> recipes = {{
@@ -39,41 +39,25 @@ const std::array<Recipe, 4> recipes = {{
      {0.5f, 0.3f, 0.06f},
      {0.3f, 0.22f, 0.2f, 1},
      {0.95f, 0.94f, 0.9f, 1},
-     {0.16f, 0.17f, 0.19f, 1},
-     {0.95f, 0.94f, 0.9f, 1},
-     {0.16f, 0.17f, 0.19f, 1},
-     {0.1f, 0.1f, 0.12f, 1},
-     {0.95f, 0.94f, 0.9f, 1}},
+     {0.16f, 0.17f, 0.19f, 1}},
     {"Normal",
      BoardLook::Normal,
      {0.45f, 0.25f, 0.03f},
      {0.2f, 0.22f, 0.2f, 1},
      {0.93f, 0.89f, 0.8f, 1},
-     {0.14f, 0.12f, 0.11f, 1},
-     {0.98f, 0.98f, 0.96f, 1},
-     {0.12f, 0.12f, 0.12f, 1},
-     {0.05f, 0.05f, 0.05f, 1},
-     {0.98f, 0.98f, 0.96f, 1}},
+     {0.14f, 0.12f, 0.11f, 1}},
     {"Tiled",
      BoardLook::Tiled,
      {0.5f, 0.28f, 0.05f},
      {0.22f, 0.33f, 0.45f, 1},
      {0.94f, 0.91f, 0.84f, 1},
-     {0.2f, 0.24f, 0.32f, 1},
-     {0.94f, 0.91f, 0.84f, 1},
-     {0.2f, 0.24f, 0.32f, 1},
-     {0.2f, 0.24f, 0.32f, 1},
-     {0.94f, 0.91f, 0.84f, 1}},
+     {0.2f, 0.24f, 0.32f, 1}},
     {"Wood",
      BoardLook::Wood,
      {0.55f, 0.32f, 0.08f},
      {0.33f, 0.19f, 0.11f, 1},
      {0.9f, 0.78f, 0.58f, 1},
-     {0.3f, 0.17f, 0.1f, 1},
-     {0.9f, 0.78f, 0.58f, 1},
-     {0.3f, 0.17f, 0.1f, 1},
-     {0.3f, 0.17f, 0.1f, 1},
-     {0.9f, 0.78f, 0.58f, 1}},
+     {0.3f, 0.17f, 0.1f, 1}},
 }};
 
 std::vector<BoardStyle> Build() {
@@ -87,7 +71,7 @@ std::vector<BoardStyle> Build() {
         auto texture = std::make_shared<Engine::Texture>(textures[i].get());
         styles.push_back({r.name, std::make_shared<Engine::Mesh>(BuildBoardMesh(r.shape)), texture,
                           Average(*texture, false), Average(*texture, true), r.frame, r.whiteFigure,
-                          r.blackFigure, r.whiteFlat, r.blackFlat, r.whiteGlyph, r.blackGlyph});
+                          r.blackFigure});
     }
     return styles;
 }

@@ -147,6 +147,17 @@ void Refine(std::vector<Engine::Vec2>& points, std::vector<std::uint32_t>& trian
 
 } // namespace
 
+std::vector<Engine::Vec2> OffsetPolygon(std::span<const Engine::Vec2> polygon, float distance) {
+    // Repeated points have no edge direction to offset along.
+    std::vector<Engine::Vec2> ccw;
+    for (auto& p : polygon)
+        if (ccw.empty() || glm::length(p - ccw.back()) > 1e-6f) ccw.push_back(p);
+    while (ccw.size() > 1 && glm::length(ccw.front() - ccw.back()) <= 1e-6f) ccw.pop_back();
+    if (ccw.size() < 3) return ccw;
+    if (SignedArea2(ccw) < 0.0f) std::reverse(ccw.begin(), ccw.end());
+    return Inset(ccw, distance);
+}
+
 float SignedArea2(std::span<const Engine::Vec2> polygon) {
     float area = 0.0f;
     for (std::size_t i = 0; i < polygon.size(); ++i)

@@ -20,6 +20,9 @@ std::vector<std::uint32_t> TriangulatePolygon(std::span<const Engine::Vec2> poly
 // A closed smooth curve through the control points (Catmull-Rom), `steps` points per span.
 std::vector<Engine::Vec2> SmoothClosedCurve(std::span<const Engine::Vec2> controls, int steps);
 
+// The polygon moved inwards by `distance` (outwards when negative), corners along their bisectors.
+std::vector<Engine::Vec2> OffsetPolygon(std::span<const Engine::Vec2> polygon, float distance);
+
 // Twice the signed area: positive for a counter-clockwise polygon.
 float SignedArea2(std::span<const Engine::Vec2> polygon);
 
