@@ -61,6 +61,12 @@ void Runtime::SetTimeScale(float scale) {
 
 void Runtime::Step(double realDeltaSeconds) {
     if (shutDown) return;
+    if (stepping) throw std::logic_error("Runtime::Step called from inside a frame");
+    stepping = true;
+    struct Stepping {
+        bool& flag;
+        ~Stepping() { flag = false; }
+    } guard{stepping};
     double dt = std::isfinite(realDeltaSeconds) ? std::max(0.0, realDeltaSeconds) : 0.0;
     dt = std::min(dt, double(clock.maximumDeltaTime));
     ++clock.frameCount;

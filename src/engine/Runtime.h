@@ -45,6 +45,7 @@ public:
     static Runtime& Current();
     static Runtime* CurrentOrNull();
 
+    // One frame; a real delta above Clock::maximumDeltaTime counts as that much. Not re-entrant.
     void Step(double realDeltaSeconds);
 
     Scene& GetScene() { return scene; }
@@ -124,6 +125,7 @@ private:
     Vec2i screenSize;
     bool quitRequested = false;
     bool shutDown = false;
+    bool stepping = false;
     std::map<std::string, SceneBuilder> builders;
     std::string pendingScene;
     bool loadPending = false;

@@ -44,6 +44,7 @@ public:
     // nullptr makes it a root. Parenting under itself or a descendant is refused
     // (std::invalid_argument).
     void SetParent(SceneObject* newParent, Placement placement = Placement::KeepWorld);
+    // The live list: copy it before destroying at once or reparenting while walking it.
     const std::vector<SceneObject*>& Children() const { return children; }
     int ChildCount() const { return int(children.size()); }
     SceneObject* Child(int index) const;

@@ -112,6 +112,15 @@ TEST(Runtime, TheNewestRuntimeIsCurrentUntilItGoes) {
     EXPECT_EQ(Engine::Time::FrameCount(), 60u);
 }
 
+TEST(Runtime, StepFromInsideAFrameIsRefused) {
+    Engine::Headless runtime;
+    struct Nester : Engine::Behaviour {
+        void Update() override { GetRuntime().Step(0.01); }
+    };
+    runtime.GetScene().CreateObject("n").AddComponent<Nester>();
+    EXPECT_THROW(runtime.StepFrames(1), std::logic_error);
+}
+
 TEST(Runtime, QuitOnlyRaisesTheFlag) {
     Engine::Headless runtime;
     EXPECT_FALSE(runtime.IsQuitRequested());

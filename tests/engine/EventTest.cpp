@@ -1,0 +1,46 @@
+#include "engine/Event.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Event, HandlersMayUnsubscribeOthersAndSubscribeNewOnesDuringARaise) {
+    Engine::Event<int> event;
+    std::vector<std::string> calls;
+    Engine::Event<int>::Id second = 0;
+    event.Subscribe([&](int v) {
+        calls.push_back("first" + std::to_string(v));
+        event.Unsubscribe(second);
+        event.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });
+    });
+    second = event.Subscribe([&](int v) { calls.push_back("second" + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_THAT(calls, ElementsAre("first1")) << "the removed handler is skipped, the new one waits";
+    calls.clear();
+    event.Unsubscribe(second); // twice is harmless
+    event.Raise(2);
+    EXPECT_THAT(calls, ElementsAre("first2", "late2"));
+}
+
+TEST(Event, AHandlerMayUnsubscribeItselfAndClearEmptiesTheList) {
+    Engine::Event<> event;
+    int calls = 0;
+    Engine::Event<>::Id self = 0;
+    self = event.Subscribe([&] {
+        ++calls;
+        event.Unsubscribe(self);
+    });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    event.Subscribe([&] { ++calls; });
+    event.Clear();
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.SubscriberCount(), 0u);
+}
+
+} // namespace
