@@ -41,7 +41,7 @@ std::vector<Row> Rows(std::span<const ProfilePoint> profile, float maxStep) {
         for (int s = 1; s <= steps; ++s) {
             float t = float(s) / float(steps);
             float w = profile[k].weight + (profile[k + 1].weight - profile[k].weight) * t;
-            rows.push_back({CatmullRom(p0, p1, p2, p3, t), w, false});
+            rows.push_back({s == steps ? p2 : CatmullRom(p0, p1, p2, p3, t), w, false});
         }
         if (k + 1 < n - 1 && profile[k + 1].sharp) rows.push_back({p2, profile[k + 1].weight, true});
     }
