@@ -11,8 +11,8 @@ namespace Chess::Search {
 
 using namespace FigureCode;
 
-// What every legal move of the side to move must respect: checks, pins, safe king squares, and the
-// special moves that need a test of their own.
+// What every legal move of the side to move must respect: checks, pins, safe king squares, and which
+// en passant captures and castlings pass their own tests.
 struct Position::Analysis {
     int king = 0;
     Bitboard checkers = 0;
