@@ -11,7 +11,7 @@ namespace Chess::Search {
 
 using namespace FigureCode;
 
-// What every legal move of the side to move must respect: checks, pins, safe king squares, and which
+// What every legal move of the side to move must obey: checks, pins, safe king squares, and which
 // en passant captures and castlings pass their own tests.
 struct Position::Analysis {
     int king = 0;
