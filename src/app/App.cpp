@@ -1,8 +1,17 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace Frontend {
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+} // namespace
 
 App::App(const Settings& s, const std::function<std::unique_ptr<FrameSource>()>& makeSource) {
     window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible);
@@ -35,15 +44,19 @@ void App::Frame(float deltaSeconds) {
     sizeChangedLastFrame = input->TakeSizeChange();
     if (input->QuitRequested()) quit = true;
 
+    const auto started = std::chrono::steady_clock::now();
     source->SetScreenSize(dw, dh);
     source->Step(deltaSeconds);
     source->Mix(*audio);
     audio->Sweep();
 
+    timing.step = MsSince(started);
+    const auto drawStarted = std::chrono::steady_clock::now();
     window->DrawableSize(dw, dh);
     draw = FrameDraw{};
     source->Collect(draw, dw, dh);
     renderer->Draw(draw, dw, dh);
+    timing.draw = MsSince(drawStarted);
 }
 
 Image App::Capture() const {

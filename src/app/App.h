@@ -36,6 +36,12 @@ public:
     Window& GetWindow() { return *window; }
     FrameSource& Source() { return *source; }
     bool SizeChangedLastFrame() const { return sizeChangedLastFrame; }
+
+    // Where the last frame's time went, in milliseconds, for --bench-frames.
+    struct Timing {
+        double step = 0, draw = 0, present = 0;
+    };
+    const Timing& LastTiming() const { return timing; }
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
 
 private:
@@ -48,6 +54,7 @@ private:
     FrameDraw draw;
     bool quit = false;
     bool sizeChangedLastFrame = false;
+    Timing timing;
 };
 
 } // namespace Frontend

@@ -19,19 +19,22 @@ Window::Window(const std::string& title, int width, int height, bool visible) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) {
-        std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error("cannot open the window: " + reason);
-    }
-    context = SDL_GL_CreateContext(window);
-    if (!context) {
-        std::string reason = SDL_GetError();
+    // Multisampling smooths the cell edges; a system without it still gets a window, without it.
+    for (int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags);
+        if (!window) continue;
+        context = SDL_GL_CreateContext(window);
+        if (context) break;
         SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (!window || !context) {
+        std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error("cannot create an OpenGL 3.3 core context: " + reason);
+        throw std::runtime_error("cannot open a window with an OpenGL 3.3 core context: " + reason);
     }
     SDL_GL_MakeCurrent(window, context);
 }

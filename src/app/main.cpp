@@ -56,6 +56,7 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         const auto firstFrame = Clock::now();
         std::vector<double> times;
         times.reserve(std::size_t(o.benchFrames));
+        Frontend::App::Timing sum;
         auto last = firstFrame;
         for (int i = 0; i < o.benchFrames; ++i) {
             app.Frame(1.0f / 60.0f);
@@ -63,6 +64,9 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
             const auto now = Clock::now();
             times.push_back(Ms(now - last));
             last = now;
+            sum.step += app.LastTiming().step;
+            sum.draw += app.LastTiming().draw;
+            sum.present += app.LastTiming().present;
         }
         std::vector<double> sorted = times;
         std::sort(sorted.begin(), sorted.end());
@@ -73,6 +77,10 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
                     std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
                     sorted[sorted.size() / 2], sorted.back());
+        const double n = double(o.benchFrames);
+        std::printf(
+            "per frame: engine step %.2f ms, drawing calls %.2f ms, swap (the renderer finishing) %.2f ms\n",
+            sum.step / n, sum.draw / n, sum.present / n);
         return 0;
     }
 
