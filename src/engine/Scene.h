@@ -56,18 +56,18 @@ public:
     // asked for. A fresh list, so the caller may change the scene while walking it.
     std::vector<SceneObject*> Objects(bool includeInactive = false) const;
 
+    // Components on live objects in hierarchy order; objects marked for destruction are skipped, as
+    // in the finds above.
     template <typename T>
     T* FindComponent(bool includeInactive = false) const {
         for (SceneObject* root : roots)
-            if (!root->IsDestroyed())
-                if (auto* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = FirstLive<T>(*root, includeInactive)) return found;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (SceneObject* root : roots)
-            if (!root->IsDestroyed()) root->CollectInChildren(found, includeInactive);
+        for (SceneObject* root : roots) CollectLive(*root, includeInactive, found);
         return found;
     }
 
@@ -90,6 +90,24 @@ private:
     void DestroyEverything();
     void FlushMarked();
     void FreeDestroyed();
+    static bool Skipped(const SceneObject& o, bool includeInactive) {
+        return o.markedForDestroy || o.destroying || (!includeInactive && !o.activeSelf);
+    }
+    template <typename T>
+    static T* FirstLive(const SceneObject& o, bool includeInactive) {
+        if (Skipped(o, includeInactive)) return nullptr;
+        if (T* found = o.GetComponent<T>()) return found;
+        for (SceneObject* child : o.children)
+            if (T* found = FirstLive<T>(*child, includeInactive)) return found;
+        return nullptr;
+    }
+    template <typename T>
+    static void CollectLive(const SceneObject& o, bool includeInactive, std::vector<T*>& found) {
+        if (Skipped(o, includeInactive)) return;
+        for (const auto& c : o.components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        for (SceneObject* child : o.children) CollectLive(*child, includeInactive, found);
+    }
     void Walk(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out,
               bool includeDestroyed) const;
 

@@ -159,17 +159,20 @@ TEST_F(SceneObjects, ComponentSearchesByTypeAndHierarchy) {
     EXPECT_EQ(scene.FindComponents<Marker>(true).size(), 2u);
 }
 
-TEST_F(SceneObjects, FindWithTagSeesOnlyActiveObjectsThatAreNotBeingDestroyed) {
+TEST_F(SceneObjects, FindsSeeOnlyActiveObjectsThatAreNotBeingDestroyed) {
     auto& inactive = scene.CreateObject("inactive");
     inactive.SetTag("Loading");
     inactive.SetActive(false);
     auto& doomedParent = scene.CreateObject("doomedParent");
     scene.CreateObject("doomed", &doomedParent).SetTag("Loading");
+    doomedParent.FindChild("doomed")->AddComponent<Marker>();
     auto& live = scene.CreateObject("live");
     live.SetTag("Loading");
     scene.Destroy(doomedParent);
     EXPECT_EQ(Engine::FindWithTag("Loading"), &live);
     EXPECT_THAT(Engine::FindAllWithTag("Loading"), ElementsAre(&live));
+    EXPECT_EQ(scene.FindComponent<Marker>(true), nullptr);
+    EXPECT_TRUE(scene.FindComponents<Marker>(true).empty());
     live.SetActive(false);
     EXPECT_EQ(Engine::FindWithTag("Loading"), nullptr);
 }
