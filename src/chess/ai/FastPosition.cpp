@@ -1,33 +1,13 @@
 #include "chess/ai/FastPosition.h"
 
-#include "chess/BoardCoords.h"
+#include "chess/FastBoardBridge.h"
 
 namespace Chess::AI {
 
-Search::PlainPosition PlainOf(const BoardState& state) {
-    Search::PlainPosition plain;
-    plain.tiles = state.GetTiles();
-    plain.whiteKingHasMoved = state.whiteKingHasMoved;
-    plain.blackKingHasMoved = state.blackKingHasMoved;
-    plain.whiteRookLeftHasMoved = state.whiteRookLeftHasMoved;
-    plain.blackRookLeftHasMoved = state.blackRookLeftHasMoved;
-    plain.whiteRookRightHasMoved = state.whiteRookRightHasMoved;
-    plain.blackRookRightHasMoved = state.blackRookRightHasMoved;
-    plain.whiteTurnNext = state.whiteTurnNext;
-    if (state.lastMovedFrom && state.lastMovedTo) {
-        const auto from = BoardCoords::ParseName(*state.lastMovedFrom);
-        const auto to = BoardCoords::ParseName(*state.lastMovedTo);
-        if (from && to) {
-            plain.hasLastMove = true;
-            plain.lastMovedFrom = *from;
-            plain.lastMovedTo = *to;
-        }
-    }
-    return plain;
-}
-
 std::optional<Search::Position> FastPosition(const BoardState& state, std::string* error) {
-    return Search::Position::FromPlain(PlainOf(state), error);
+    const auto plain = ToPlainPosition(state);
+    if (!plain) return std::nullopt;
+    return Search::Position::FromPlain(*plain, error);
 }
 
 } // namespace Chess::AI

@@ -1,5 +1,6 @@
 #include "chess/search/Searcher.h"
 
+#include "chess/search/EvalBounds.h"
 #include "chess/search/EvalTable.h"
 #include "chess/search/UndoInfo.h"
 
@@ -121,23 +122,28 @@ std::vector<std::size_t> Searcher::BestCandidates(const std::vector<Position>& c
 template <bool White>
 std::int32_t Searcher::Leaves(const MoveList& moves, std::int32_t alpha, std::int32_t beta,
                               std::int32_t eval) {
-    // The children are leaves: each is scored from the move alone, without making it.
+    // The children are leaves: each is scored from the move alone, without making it. Captures and
+    // promotions first, as they are the likeliest to settle the node at once.
     std::int32_t best = White ? Lowest : Highest;
-    for (const Move m : moves) {
-        ++stats.nodes;
-        const std::int32_t v = eval + EvalTable::Delta(pos, m);
-        if constexpr (White) {
-            if (v > best) {
-                best = v;
-                if (best >= beta) break;
-            }
-        } else {
-            if (v < best) {
-                best = v;
-                if (best <= alpha) break;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Move m : moves) {
+            const bool forcing = m.Kind() == MoveKind::EnPassant || m.Kind() == MoveKind::Promotion ||
+                                 pos.At(m.To()) != Figure::Empty;
+            if (forcing != (pass == 0)) continue;
+            ++stats.nodes;
+            const std::int32_t v = eval + EvalTable::Delta(pos, m);
+            if constexpr (White) {
+                if (v > best) {
+                    best = v;
+                    if (best >= beta) return best;
+                }
+            } else {
+                if (v < best) {
+                    best = v;
+                    if (best <= alpha) return best;
+                }
             }
         }
-    }
     return best;
 }
 
@@ -145,6 +151,16 @@ template <bool White>
 std::int32_t Searcher::AlphaBeta(int remaining, std::int32_t alpha, std::int32_t beta, std::int32_t eval,
                                  int ply) {
     ++stats.nodes;
+    if (remaining == 1) {
+        // No reply can gain more than MaxGain, and having none scores worse still: when even that
+        // stays on the far side of the window, the bound is the answer and no move need be listed.
+        const std::int32_t gain = MaxGain(pos);
+        if constexpr (White) {
+            if (eval + gain <= alpha) return eval + gain;
+        } else {
+            if (eval - gain >= beta) return eval - gain;
+        }
+    }
     MoveList moves;
     pos.GenerateLegal(moves);
     if (moves.Empty()) return White ? Lowest : Highest;

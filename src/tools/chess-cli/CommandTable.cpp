@@ -20,6 +20,13 @@ const std::vector<Command>& Commands() {
             "count the move sequences of DEPTH moves (fast board; --reference walks positions)"),
         CHESS_CLI_COMMAND(FenCommand, "fen", "[--fen FEN] [MOVE ...]",
                           "print the FEN of the position reached"),
+        CHESS_CLI_COMMAND(EvalCommand, "eval", "[--fen FEN] [MOVE ...]", "print the bots' three scores"),
+        CHESS_CLI_COMMAND(BotCommand, "bot",
+                          "--level L [--seed S] [--scores] [--reference] [--fen FEN] [MOVE ...]",
+                          "the move the bot of level L plays; --scores lists every candidate's score first"),
+        CHESS_CLI_COMMAND(BenchCommand, "bench",
+                          "[--level L] [--reference] [--selfplay PLIES] [--seed S] [--suite FILE]",
+                          "time the bots over the fixed position suite, or over a self-play game"),
     };
     return table;
 }

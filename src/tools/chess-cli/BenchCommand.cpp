@@ -1,0 +1,159 @@
+#include "BenchSuite.h"
+#include "BotArguments.h"
+#include "BotLog.h"
+#include "Invocation.h"
+#include "UsageError.h"
+
+#include "chess/Fen.h"
+#include "chess/InitialPosition.h"
+#include "chess/Random.h"
+#include "chess/ai/BotSelector.h"
+#include "chess/ai/MiniMaxEvaluator.h"
+#include "chess/ai/MiniMaxerBot.h"
+#include "chess/ai/ReferenceSearch.h"
+#include "chess/ai/SampleMoveChoosers.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace ChessCli {
+namespace {
+
+using namespace Chess;
+using namespace Chess::AI;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+struct Timings {
+    std::vector<double> milliseconds;
+    std::uint64_t nodes = 0;
+
+    double Median() const {
+        std::vector<double> sorted = milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+    double Worst() const {
+        return milliseconds.empty() ? 0 : *std::max_element(milliseconds.begin(), milliseconds.end());
+    }
+};
+
+// One bot with a way to read how many positions its last choice visited.
+class MeasuredBot {
+public:
+    MeasuredBot(int level, bool reference) : bot(BotSelector::Select(level)) {
+        evaluator = bot->Evaluator();
+        const auto* miniMaxer = dynamic_cast<const MiniMaxerBot*>(bot.get());
+        if (miniMaxer && reference) {
+            const int depth = miniMaxer->depth;
+            std::uint64_t* counter = &referenceNodes;
+            evaluator = [depth, counter](const BoardState& s) {
+                return ReferenceSearch::EvaluateForState(s, depth, ReferenceSearch::Lowest,
+                                                         ReferenceSearch::Highest, counter);
+            };
+        } else if (miniMaxer) {
+            search = &evaluator.target<MiniMaxEvaluator>()->Searcher();
+        }
+    }
+
+    // The chooser's answer for state, with its time and node count added to timings.
+    BoardStatePtr Choose(const BoardState& state, Timings& timings) {
+        referenceNodes = 0;
+        if (search) search->ResetStats();
+        const auto begin = std::chrono::steady_clock::now();
+        BoardStatePtr chosen =
+            SampleMoveChoosers::GetMoveByJustEvaluatingBoard(state, state.whiteTurnNext, evaluator);
+        const auto end = std::chrono::steady_clock::now();
+        timings.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        // A bot that scores directly visits its candidates and nothing else.
+        timings.nodes += search           ? search->Stats().nodes
+                         : referenceNodes ? referenceNodes
+                                          : state.InitPossibleMoves().size();
+        return chosen;
+    }
+
+private:
+    std::unique_ptr<Bot> bot;
+    BoardEvaluator evaluator;
+    Search::Searcher* search = nullptr;
+    std::uint64_t referenceNodes = 0;
+};
+
+Timings RunSuite(const BenchSuite& suite, int level, bool reference, std::uint32_t seed) {
+    MeasuredBot bot(level, reference);
+    Timings timings;
+    for (std::size_t i = 0; i < suite.fens.size(); ++i) {
+        // Each position afresh, so no list is computed before the clock starts.
+        const auto state = Fen::Load(suite.fens[i]);
+        Random::Seed(seed + static_cast<std::uint32_t>(i));
+        bot.Choose(*state, timings);
+    }
+    return timings;
+}
+
+void Print(std::ostream& out, const std::string& label, std::size_t count, const char* what,
+           const Timings& t) {
+    out << std::fixed << std::setprecision(2) << label << ": " << what << ' ' << count << ", nodes "
+        << t.nodes << ", median " << t.Median() << " ms, worst " << t.Worst() << " ms, peak memory "
+        << PeakMegabytes() << " MB\n";
+}
+
+int SelfPlay(Invocation& invocation, int level, std::int64_t plies, std::uint32_t seed) {
+    MeasuredBot bot(level, false);
+    Random::Seed(seed);
+    // The history holds every position, as the game's does.
+    std::vector<BoardStatePtr> history{InitialState()};
+    Timings timings;
+    while (static_cast<std::int64_t>(history.size()) <= plies && !history.back()->InitPossibleMoves().empty())
+        history.push_back(bot.Choose(*history.back(), timings));
+    Print(invocation.out, "self-play level " + std::to_string(level), timings.milliseconds.size(), "moves",
+          timings);
+    invocation.out << "final position " << Fen::Write(*history.back()) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int BenchCommand(Invocation& invocation) {
+    const BotLog log(invocation.err, "bench");
+    const auto level = TakeLevel(invocation);
+    const bool reference = invocation.TakeFlag("--reference");
+    const auto selfPlay = TakeInteger(invocation, "--selfplay", 1, 10000);
+    const auto seed = static_cast<std::uint32_t>(
+        TakeInteger(invocation, "--seed", 0, std::numeric_limits<std::uint32_t>::max()).value_or(1));
+    const auto suitePath = invocation.TakeOption("--suite");
+    if (!invocation.Positionals().empty()) throw UsageError("bench takes no position or move");
+    if (level && !BotSelector::Select(*level)) return 2; // the level table has said why
+
+    if (selfPlay) return SelfPlay(invocation, level.value_or(8), *selfPlay, seed);
+
+    const BenchSuite suite = BenchSuite::Load(suitePath.value_or(""));
+    invocation.out << "suite " << suite.path << ": " << suite.fens.size() << " positions\n";
+    for (int l = level.value_or(1); l <= level.value_or(8); ++l) {
+        const Timings fast = RunSuite(suite, l, false, seed);
+        Print(invocation.out, "level " + std::to_string(l), suite.fens.size(), "positions", fast);
+        if (reference && l >= 4) {
+            const Timings slow = RunSuite(suite, l, true, seed);
+            Print(invocation.out, "level " + std::to_string(l) + " reference", suite.fens.size(), "positions",
+                  slow);
+            invocation.out << "level " << l << ": the fast search visits " << std::setprecision(4)
+                           << 100.0 * static_cast<double>(fast.nodes) / static_cast<double>(slow.nodes)
+                           << "% of the reference's nodes\n";
+        }
+    }
+    return 0;
+}
+
+} // namespace ChessCli
