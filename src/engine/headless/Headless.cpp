@@ -1,5 +1,7 @@
 #include "engine/headless/Headless.h"
 
+#include "engine/headless/HeadlessUi.h"
+
 #include <stdexcept>
 
 namespace Engine {
@@ -42,6 +44,14 @@ void Headless::Tap(Vec2 screenPoint) {
     Input().TouchUp(0, screenPoint);
     Input().MouseUp(0, screenPoint);
     releasePending = true;
+}
+
+void Headless::TapWorld(Vec3 worldPoint) {
+    Engine::TapWorld(*this, worldPoint);
+}
+
+bool Headless::Click(const Component& widget) {
+    return Engine::Click(*this, widget);
 }
 
 } // namespace Engine

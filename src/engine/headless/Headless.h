@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Component;
+
 // The runtime on a virtual clock at 60 frames per second, for tests: nothing waits on the wall
 // clock. Frame n ends at n/60 s of virtual time.
 class Headless : public Runtime {
@@ -23,6 +25,10 @@ public:
     // A finger and the left mouse button go down at the point in the next frame and up in the
     // frame after (delivered with whatever runs next). Runs the frame of the press.
     void Tap(Vec2 screenPoint);
+    // Shortcuts to HeadlessUi.h: a tap where the main camera shows the point, and a tap on the
+    // widget's centre (true when the press reached the widget's control).
+    void TapWorld(Vec3 worldPoint);
+    bool Click(const Component& widget);
 
     std::uint64_t Frames() const { return frames; }
     double VirtualTime() const { return double(frames) / FramesPerSecond; }
