@@ -23,14 +23,15 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // The engine's main loop. The front end calls Step with the real time of each frame; the headless
 // runtime calls it on a virtual clock. One frame:
-//   1. a pending scene load: the old scene's objects go (survivors stay), the new scene is built
-//      and woken, then SceneLoaded is raised;
+//   1. a pending scene load: the old scene's objects go (survivors stay), the store commits, the
+//      new scene is built and woken, then SceneLoaded is raised;
 //   2. this frame's input; InputReady is raised;
 //   3. Start for enabled behaviours that have not started;
 //   4. FixedUpdate, once per fixed step the scaled time calls for;
 //   5. Update;
 //   6. due delayed calls and routines, in the order they fell due;
-//   7. objects marked for destruction go; FrameEnded is raised.
+//   7. objects marked for destruction go; the store commits writes that have rested; FrameEnded is
+//      raised.
 // What is created during a frame first starts and updates in the next one.
 // The newest runtime is the current one, which the static facades (Time, Input, Screen,
 // SceneManager, Application) and the free functions of World.h use.
@@ -73,7 +74,8 @@ public:
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
 
-    // Hooks for services that keep state across frames (the store commits on them).
+    // Hooks for services that keep state across frames (the store is called directly, at the same
+    // points).
     // SceneChanging: during a scene load, after the old scene's objects are gone and before the
     // new one is built. Quitting: once, from Shutdown. FrameEnded: at the end of every frame.
     // InputReady: after this frame's input is set, before Start (the UI hit-tests there).
@@ -82,8 +84,8 @@ public:
     Event<>& FrameEnded() { return frameEnded; }
     Event<>& InputReady() { return inputReady; }
 
-    // Raises Quitting and destroys every object (OnDisable, OnDestroy). Idempotent; the destructor
-    // calls it.
+    // Raises Quitting, destroys every object (OnDisable, OnDestroy), then has the store commit.
+    // Idempotent; the destructor calls it.
     void Shutdown();
 
     // One instance of T per runtime, made on first use as T(Runtime&) and kept until the runtime
