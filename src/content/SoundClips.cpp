@@ -32,8 +32,9 @@ Engine::AudioClip Kill() {
 
 Engine::AudioClip Castling() {
     Synth s(0.42f);
-    s.Knock(0.0f, 0.9f, 0.95f, 31);
-    s.Knock(0.17f, 0.8f, 1.1f, 32);
+    // The king is set down first and hardest, then the rook beside it.
+    s.Knock(0.0f, 1.0f, 0.95f, 31);
+    s.Knock(0.17f, 0.65f, 1.1f, 32);
     return s.Finish("castling", 0.65f);
 }
 
