@@ -21,7 +21,14 @@ void Renderer::DrawText(const UiDraw& item, const glm::mat4& toClip, float pixel
     // Rasterise at the size it will cover on screen so that the glyphs stay sharp, then map back
     // to canvas units.
     const int pixelSize = std::clamp(int(std::lround(item.fontSize * pixelsPerUnit)), 4, 512);
-    const TextImage& img = text.Render(item.text, pixelSize);
+    // Text wraps inside its rectangle, as labels do on a phone; a line that fits stays one line.
+    const float scaleToPixels = float(pixelSize) / item.fontSize;
+    const int wrapWidth = std::max(1, int(std::floor(item.rect.width * scaleToPixels)));
+    int lineW = 0, lineH = 0;
+    const bool multiLine = item.text.find('\n') != std::string::npos;
+    const bool tooWide = text.Measure(item.text, pixelSize, lineW, lineH) && lineW > wrapWidth;
+    const TextImage& img =
+        text.Render(item.text, pixelSize, multiLine || tooWide ? wrapWidth : 0, item.alignX);
     if (!img.texture) return;
     const float scale = item.fontSize / float(pixelSize);
     const float w = float(img.width) * scale, h = float(img.height) * scale;

@@ -46,9 +46,10 @@ bool TextRasterizer::Measure(const std::string& utf8, int pixelSize, int& w, int
     return TTF_SizeUTF8(font, utf8.c_str(), &w, &h) == 0;
 }
 
-const TextImage& TextRasterizer::Render(const std::string& utf8, int pixelSize) {
+const TextImage& TextRasterizer::Render(const std::string& utf8, int pixelSize, int wrapWidth, int alignX) {
     if (!ready || utf8.empty()) return none;
-    std::string key = std::to_string(pixelSize) + '\x1f' + utf8;
+    std::string key = std::to_string(pixelSize) + '\x1f' + std::to_string(std::max(wrapWidth, 0)) + '\x1f' +
+                      std::to_string(alignX) + '\x1f' + utf8;
     auto it = cache.find(key);
     if (it != cache.end()) {
         it->second.lastUsed = frame;
@@ -56,7 +57,16 @@ const TextImage& TextRasterizer::Render(const std::string& utf8, int pixelSize) 
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) return none;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    if (wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, alignX < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : alignX > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                   : TTF_WRAPPED_ALIGN_CENTER);
+        rendered = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, Uint32(wrapWidth));
+    } else {
+        rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+    }
     if (!rendered) return none;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

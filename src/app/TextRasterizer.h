@@ -29,8 +29,10 @@ public:
     TextRasterizer& operator=(const TextRasterizer&) = delete;
 
     bool Available() const { return ready; }
-    // An empty image when the text is empty or the font is missing.
-    const TextImage& Render(const std::string& utf8, int pixelSize);
+    // An empty image when the text is empty or the font is missing. With wrapWidth > 0 the text
+    // breaks at its newlines and wherever a line would grow wider than wrapWidth pixels, and the
+    // lines line up by alignX (-1 left, 0 centre, 1 right).
+    const TextImage& Render(const std::string& utf8, int pixelSize, int wrapWidth = 0, int alignX = -1);
     // Pixel width and height the text would take, without making a texture.
     bool Measure(const std::string& utf8, int pixelSize, int& w, int& h);
     // Frees textures not drawn since the previous call.

@@ -188,6 +188,74 @@ TEST_F(Render, TextAlignmentPutsTheInkAtTheRequestedSide) {
     }
 }
 
+TEST_F(Render, LongTextWrapsInsideItsRect) {
+    Open(300, 300);
+    CanvasDraw canvas;
+    UiDraw label;
+    label.isText = true;
+    label.fontSize = 20;
+    label.rect = {50, 0, 200, 300};
+    label.text = "Save this game under a name";
+    canvas.items = {label};
+    source->frame.canvases = {canvas};
+    const auto oneLine = Ink(Draw());
+    canvas.items[0].rect = {100, 0, 100, 300};
+    source->frame.canvases = {canvas};
+    const auto wrapped = Ink(Draw());
+    EXPECT_LE(wrapped.Width(), 100);
+    EXPECT_GE(wrapped.minX, 100);
+    EXPECT_GT(wrapped.Height(), 2 * oneLine.Height());
+    // Explicit line breaks start new lines even when the text would fit.
+    canvas.items[0].rect = {0, 0, 300, 300};
+    canvas.items[0].text = "A\nB";
+    source->frame.canvases = {canvas};
+    const auto twoLines = Ink(Draw());
+    EXPECT_GT(twoLines.Height(), 30);
+}
+
+// A texture whose left column is red and right column green, bottom row dark and top row bright.
+Engine::TexturePtr Quadrants() {
+    auto t = std::make_shared<Engine::Texture>();
+    t->width = 2;
+    t->height = 2;
+    // Row 0 is the bottom row.
+    t->rgba = {120, 0, 0, 255, 0, 120, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255};
+    return t;
+}
+
+TEST_F(Render, SpritesAndMeshTexturesKeepTheirOrientation) {
+    Open(200, 200);
+    CanvasDraw canvas;
+    UiDraw image;
+    image.rect = {0, 0, 200, 200};
+    image.sprite = Quadrants();
+    canvas.items = {image};
+    source->frame.canvases = {canvas};
+    const Image sprite = Draw();
+    struct Corner {
+        int x, y; // image coordinates, y down
+        bool red, bright;
+    } corners[] = {
+        {20, 180, true, false}, {180, 180, false, false}, {20, 20, true, true}, {180, 20, false, true}};
+    for (const Corner& c : corners) {
+        const Rgb p = Pixel(sprite, c.x, c.y);
+        EXPECT_EQ(c.red ? p.r > p.g : p.g > p.r, true) << c.x << "," << c.y;
+        EXPECT_EQ(std::max(p.r, p.g) > 190, c.bright) << c.x << "," << c.y;
+    }
+
+    // The same picture on a mesh: uv (0, 0) at the quad's bottom-left corner as seen by the camera.
+    source->frame.canvases.clear();
+    source->frame.cameras = {LookingDownZ()};
+    MeshDraw quad = At(Quad(5.0f), {0, 0, 0}, {1, 1, 1, 1});
+    quad.texture = Quadrants();
+    source->frame.meshes = {quad};
+    const Image mesh = Draw();
+    const Rgb bottomLeft = Pixel(mesh, 60, 140), topRight = Pixel(mesh, 140, 60);
+    EXPECT_GT(bottomLeft.r, bottomLeft.g);
+    EXPECT_GT(topRight.g, topRight.r);
+    EXPECT_GT(topRight.g, bottomLeft.r);
+}
+
 TEST_F(Render, ChessGlyphsRender) {
     Open(200, 100);
     CanvasDraw canvas;
