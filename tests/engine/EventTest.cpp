@@ -1,4 +1,6 @@
 #include "engine/Event.h"
+#include "engine/Scene.h"
+#include "engine/headless/Headless.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,6 +43,18 @@ TEST(Event, AHandlerMayUnsubscribeItselfAndClearEmptiesTheList) {
     event.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event.SubscriberCount(), 0u);
+}
+
+TEST(Event, AHandlerTiedToAnOwnerIsDroppedWhenTheOwnerIsDestroyed) {
+    Engine::Headless runtime;
+    auto& owner = runtime.GetScene().CreateObject("owner");
+    int calls = 0;
+    runtime.SceneLoaded().Subscribe(owner, [&](const std::string&) { ++calls; });
+    runtime.RegisterScene("next", [](Engine::Scene&) {});
+    runtime.LoadScene("next"); // destroys the owner, then raises the event
+    runtime.StepFrames(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(runtime.SceneLoaded().SubscriberCount(), 0u);
 }
 
 } // namespace
