@@ -101,11 +101,11 @@ Selectable* EventSystem::Click(Vec2 screenPoint) {
     return target;
 }
 
-void EventSystem::SetFocus(InputField* field) {
+void EventSystem::SetFocus(InputField* field, bool notifyEndEdit) {
     InputField* old = focused.Get();
     if (old == field) return;
     focused = field;
-    if (old) old->onEndEdit.Raise(old->GetText());
+    if (old && notifyEndEdit) old->onEndEdit.Raise(old->GetText());
 }
 
 void EventSystem::OnInputReady() {

@@ -45,8 +45,9 @@ public:
     Selectable* Pressed() const { return pressed.Get(); }
 
     InputField* Focused() const { return focused.Get(); }
-    // Moves the focus; the field that loses it raises its onEndEdit.
-    void SetFocus(InputField* field);
+    // Moves the focus; the field that loses it raises its onEndEdit unless told not to (a field
+    // going away with its scene should not call into objects going with it).
+    void SetFocus(InputField* field, bool notifyEndEdit = true);
 
 private:
     void OnInputReady();

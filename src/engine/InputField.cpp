@@ -77,7 +77,8 @@ void InputField::OnPointerDown(Vec2) {
 }
 
 void InputField::OnDisable() {
-    Unfocus();
+    if (!IsFocused()) return;
+    GetRuntime().Service<EventSystem>().SetFocus(nullptr, !Object().IsDestroyed());
 }
 
 } // namespace Engine

@@ -138,6 +138,17 @@ TEST_F(Controls, InputFieldTakesTypingWhileFocusedAndReportsEachChange) {
     runtime.Tap(Px({100, 100}));
     EXPECT_FALSE(field.IsFocused());
     EXPECT_THAT(ends, ElementsAre("Parti!", "Parti!"));
+
+    // Hiding the field ends the editing; destroying it only drops the focus.
+    field.Focus();
+    field.Object().SetActive(false);
+    EXPECT_THAT(ends, ElementsAre("Parti!", "Parti!", "Parti!"));
+    field.Object().SetActive(true);
+    field.Focus();
+    scene.Destroy(field.Object());
+    runtime.StepFrames(1);
+    EXPECT_EQ(runtime.Service<EventSystem>().Focused(), nullptr);
+    EXPECT_EQ(ends.size(), 3u) << testing::PrintToString(ends);
 }
 
 TEST_F(Controls, InputFieldLimitAndSettersCountCharactersNotBytes) {
