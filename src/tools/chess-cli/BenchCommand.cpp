@@ -110,16 +110,23 @@ void Print(std::ostream& out, const std::string& label, std::size_t count, const
         << PeakMegabytes() << " MB\n";
 }
 
-int SelfPlay(Invocation& invocation, int level, std::int64_t plies, std::uint32_t seed) {
+int SelfPlay(Invocation& invocation, int level, std::int64_t plies, bool keepHistory, std::uint32_t seed) {
     MeasuredBot bot(level, false);
     Random::Seed(seed);
-    // The history holds every position, as the game's does.
-    std::vector<BoardStatePtr> history{InitialState()};
+    // The history holds every position, as the game's does, and with it the move lists the chooser
+    // gave each candidate. Without it only the current position is held, and the game starts from a
+    // private copy of the initial position: the shared one would keep every position reached from
+    // it alive through its successors' lists.
+    std::vector<BoardStatePtr> history{keepHistory ? InitialState() : Fen::Load(Fen::initial)};
     Timings timings;
-    while (static_cast<std::int64_t>(history.size()) <= plies && !history.back()->InitPossibleMoves().empty())
-        history.push_back(bot.Choose(*history.back(), timings));
-    Print(invocation.out, "self-play level " + std::to_string(level), timings.milliseconds.size(), "moves",
-          timings);
+    for (std::int64_t ply = 0; ply < plies && !history.back()->InitPossibleMoves().empty(); ++ply) {
+        BoardStatePtr next = bot.Choose(*history.back(), timings);
+        if (!keepHistory) history.clear();
+        history.push_back(std::move(next));
+    }
+    Print(invocation.out,
+          "self-play level " + std::to_string(level) + (keepHistory ? "" : " without history"),
+          timings.milliseconds.size(), "moves", timings);
     invocation.out << "final position " << Fen::Write(*history.back()) << '\n';
     return 0;
 }
@@ -131,13 +138,14 @@ int BenchCommand(Invocation& invocation) {
     const auto level = TakeLevel(invocation);
     const bool reference = invocation.TakeFlag("--reference");
     const auto selfPlay = TakeInteger(invocation, "--selfplay", 1, 10000);
+    const bool dropHistory = invocation.TakeFlag("--drop-history");
     const auto seed = static_cast<std::uint32_t>(
         TakeInteger(invocation, "--seed", 0, std::numeric_limits<std::uint32_t>::max()).value_or(1));
     const auto suitePath = invocation.TakeOption("--suite");
     if (!invocation.Positionals().empty()) throw UsageError("bench takes no position or move");
     if (level && !BotSelector::Select(*level)) return 2; // the level table has said why
 
-    if (selfPlay) return SelfPlay(invocation, level.value_or(8), *selfPlay, seed);
+    if (selfPlay) return SelfPlay(invocation, level.value_or(8), *selfPlay, !dropHistory, seed);
 
     const BenchSuite suite = BenchSuite::Load(suitePath.value_or(""));
     invocation.out << "suite " << suite.path << ": " << suite.fens.size() << " positions\n";
