@@ -15,7 +15,7 @@ using testing::ElementsAre;
 namespace {
 
 class Marker : public Engine::Behaviour {};
-class Special : public Marker {};
+class Derived : public Marker {};
 
 void ExpectNear(Engine::Vec3 actual, Engine::Vec3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -144,17 +144,17 @@ TEST_F(SceneObjects, ComponentSearchesByTypeAndHierarchy) {
     auto& hidden = scene.CreateObject("hidden", &root);
     hidden.SetActive(false);
     auto& deep = scene.CreateObject("deep", &hidden);
-    Special& special = deep.AddComponent<Special>();
+    Derived& derived = deep.AddComponent<Derived>();
     auto& visible = scene.CreateObject("visible", &root);
     Marker& marker = visible.AddComponent<Marker>();
 
     EXPECT_EQ(root.GetComponent<Marker>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), &marker) << "the inactive branch is skipped";
-    EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &special) << "depth first, in child order";
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &derived) << "depth first, in child order";
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
-    EXPECT_EQ(root.GetComponentInChildren<Special>(), nullptr);
-    EXPECT_EQ(deep.GetComponentInParent<Marker>(), &special);
-    EXPECT_EQ(special.GetComponent<Special>(), &special);
+    EXPECT_EQ(root.GetComponentInChildren<Derived>(), nullptr);
+    EXPECT_EQ(deep.GetComponentInParent<Marker>(), &derived);
+    EXPECT_EQ(derived.GetComponent<Derived>(), &derived);
     EXPECT_EQ(scene.FindComponent<Marker>(), &marker);
     EXPECT_EQ(scene.FindComponents<Marker>(true).size(), 2u);
 }
