@@ -43,14 +43,17 @@ void Synth::Tone(float start, float length, float frequency, float amplitude, fl
                  float rolloff, float attack) {
     auto first = std::size_t(std::max(start, 0.0f) * float(SampleRate));
     auto count = std::size_t(length * float(SampleRate));
+    partials = std::clamp(partials, 1, 8);
+    float weight[8];
+    for (int n = 1; n <= partials; ++n) weight[n - 1] = 1.0f / std::pow(float(n), rolloff);
     for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
         float t = float(i) / float(SampleRate);
         float envelope = std::min(t / attack, 1.0f) * std::exp(-t / decay);
+        // Higher partials die away faster, as on a struck bar.
+        float fade = std::exp(-t * 3.0f), partialFade = 1.0f;
         float v = 0.0f;
-        for (int n = 1; n <= partials; ++n)
-            // Higher partials die away faster, as on a struck bar.
-            v += std::sin(Tau * frequency * float(n) * t) / std::pow(float(n), rolloff) *
-                 std::exp(-t * float(n - 1) * 3.0f);
+        for (int n = 1; n <= partials; ++n, partialFade *= fade)
+            v += std::sin(Tau * frequency * float(n) * t) * weight[n - 1] * partialFade;
         samples[first + i] += amplitude * envelope * v;
     }
 }
