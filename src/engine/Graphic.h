@@ -8,12 +8,13 @@ namespace Engine {
 
 class Canvas;
 
-// A widget that draws something in its rectangle. A raycast target also catches clicks: over
-// widgets below it, and on behalf of the button (or other control) it belongs to.
+// A widget that draws something in its rectangle. A raycast target also catches presses: a panel
+// shown over buttons keeps them from being pressed through it, and a button's own picture or
+// label presses the button. Decorations that must let presses through turn it off.
 class Graphic : public Behaviour {
 public:
     Rgba color{};
-    bool raycastTarget = false;
+    bool raycastTarget = true;
 
     Canvas* GetCanvas() const;
     // The rectangle in its canvas's units.

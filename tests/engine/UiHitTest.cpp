@@ -107,6 +107,7 @@ TEST(UiHits, RaycastTargetGraphicsBlockOrSpeakForTheirControl) {
     // A raycast-target image over the button swallows presses on it; a plain one lets them through.
     ui.MakeButton("other", {0.5f, 0.2f}, {100, 100}, otherClicks);
     auto& cover = ui.Widget("cover", {0.5f, 0.5f}, {1080, 1920}).AddComponent<Image>();
+    cover.raycastTarget = false;
     EXPECT_EQ(UI::HitTest({540, 960}), &button);
     cover.raycastTarget = true;
     EXPECT_EQ(UI::HitTest({540, 960}), nullptr);
