@@ -57,6 +57,12 @@ TEST(Headless, AdvanceCarriesFractionsOfAFrame) {
     EXPECT_THROW(runtime.Advance(-1), std::invalid_argument);
 }
 
+TEST(Headless, FloatDurationsCountAsTheTimeTheyName) {
+    Engine::Headless runtime;
+    for (int i = 0; i < 100; ++i) runtime.Advance(0.7f); // 0.7f is a hair under 0.7
+    EXPECT_EQ(runtime.Frames(), 4200u);
+}
+
 TEST(Headless, EachTapIsOnePressEvenBackToBack) {
     Engine::Headless runtime;
     TapWatcher& watcher = runtime.GetScene().CreateObject("w").AddComponent<TapWatcher>();

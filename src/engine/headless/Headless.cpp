@@ -2,6 +2,7 @@
 
 #include "engine/headless/HeadlessUi.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -22,7 +23,9 @@ void Headless::RunFrame() {
 
 void Headless::Advance(double seconds) {
     if (!(seconds >= 0)) throw std::invalid_argument("Advance needs a time of zero or more seconds");
-    target += seconds;
+    // Tests pass floats: 0.7f is 0.69999998 s and would miss the frame at 0.7 s. Whole microseconds
+    // keep what the test meant without letting errors pile up over many calls.
+    target += std::round(seconds * 1e6) / 1e6;
     while (double(frames + 1) / FramesPerSecond <= target + FrameSlack) RunFrame();
 }
 
