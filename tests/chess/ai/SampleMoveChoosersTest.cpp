@@ -1,8 +1,11 @@
 #include "BotTestSupport.h"
 
+#include "chess/BoardSetup.h"
 #include "chess/ai/BoardStateEvaluator.h"
 #include "chess/ai/BotSelector.h"
+#include "chess/ai/FastPosition.h"
 #include "chess/ai/MiniMaxerBot.h"
+#include "chess/ai/ReferenceSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,30 @@ TEST(SampleMoveChoosers, WholeSearchAndOneByOneScoringTieAlike) {
                 EXPECT_EQ(ChooserTies(*state, bestForWhite, e),
                           ChooserTies(*state, bestForWhite, OneByOne(e)));
             }
+}
+
+TEST(SampleMoveChoosers, BoardsTheFastBoardCannotHoldAreScoredTheReferenceWay) {
+    // A hand-made board with a white pawn stuck on the last rank: the fast board refuses it, and
+    // the minimax bots score it, and its successors, by the reference search instead.
+    BoardSetup setup;
+    setup.tiles[0][4] = Figure::KingWhite;
+    setup.tiles[0][3] = Figure::QueenWhite;
+    setup.tiles[7][2] = Figure::PawnWhite;
+    setup.tiles[7][4] = Figure::KingBlack;
+    setup.tiles[6][7] = Figure::PawnBlack;
+    setup.whiteKingHasMoved = setup.blackKingHasMoved = true;
+    const BoardState state(setup);
+    ASSERT_FALSE(FastPosition(state).has_value());
+    for (int depth = 1; depth <= 2; ++depth) {
+        SCOPED_TRACE(depth);
+        const BoardEvaluator fast = MiniMaxerBot(depth).Evaluator();
+        const BoardEvaluator reference = [depth](const BoardState& s) {
+            return ReferenceSearch::EvaluateForState(s, depth, ReferenceSearch::Lowest,
+                                                     ReferenceSearch::Highest);
+        };
+        EXPECT_EQ(fast(state), reference(state));
+        EXPECT_EQ(ChooserTies(state, true, fast), ChooserTies(state, true, reference));
+    }
 }
 
 TEST(SampleMoveChoosers, NoMoveGivesNothingAndDrawsNothing) {
