@@ -180,7 +180,7 @@ void BuildDemoScene(Engine::Scene& scene) {
     Renderer(scene, "Rim", &board, RimMesh(), rimColour);
     // The table the board stands on; it has no collider, so pointing at it changes nothing.
     auto table = std::make_shared<Engine::Mesh>();
-    AddBox(*table, {-90.0f, -2.2f, -60.0f}, {60.0f, -1.2f, 60.0f});
+    AddBox(*table, {-400.0f, -2.2f, -400.0f}, {100.0f, -1.2f, 400.0f});
     Renderer(scene, "Table", nullptr, table, tableColour);
     // Exactly the cells: hits on the rim would name cells that are not there.
     auto& boardCollider = board.AddComponent<Engine::BoxCollider>();
