@@ -84,6 +84,20 @@ TEST(Headless, TapIsSeenAtItsPointWithTheOriginBottomLeft) {
     EXPECT_EQ(Engine::Screen::Width(), 600);
 }
 
+TEST(Runtime, TimeScaleScalesGameTimeButNotUnscaledTime) {
+    Engine::Headless runtime;
+    Engine::Time::SetTimeScale(0.25f);
+    runtime.Advance(1.0);
+    EXPECT_NEAR(Engine::Time::Now(), 0.25, 1e-9);
+    EXPECT_NEAR(Engine::Time::UnscaledTime(), 1.0, 1e-9);
+    EXPECT_FLOAT_EQ(Engine::Time::DeltaTime(), 0.25f / 60);
+    EXPECT_FLOAT_EQ(Engine::Time::UnscaledDeltaTime(), 1.0f / 60);
+    Engine::Time::SetTimeScale(-2.0f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    runtime.Advance(1.0);
+    EXPECT_NEAR(Engine::Time::Now(), 0.25, 1e-9);
+}
+
 TEST(Runtime, ALongFrameCountsAsAtMostAThirdOfASecond) {
     Engine::Runtime runtime;
     int fixedSteps = 0;
