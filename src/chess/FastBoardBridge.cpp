@@ -2,6 +2,8 @@
 
 #include "chess/BoardCoords.h"
 
+#include <cstdlib>
+
 namespace Chess {
 
 std::optional<Search::PlainPosition> ToPlainPosition(const BoardState& board) {
@@ -25,11 +27,32 @@ std::optional<Search::PlainPosition> ToPlainPosition(const BoardState& board) {
         const auto from = BoardCoords::ParseName(*board.lastMovedFrom);
         const auto to = BoardCoords::ParseName(*board.lastMovedTo);
         if (!from || !to) return std::nullopt;
+        // Only a hand-made record has an enemy pawn end a two-rank move on the rank next to the
+        // mover's far rank (it stepped backwards). A pawn beside it may then take en passant onto
+        // the back rank and promote, which the fast board does not model.
+        const Figure enemyPawn = board.whiteTurnNext ? Figure::PawnBlack : Figure::PawnWhite;
+        if (std::abs(from->y - to->y) == 2 && to->y == (board.whiteTurnNext ? 6 : 1) &&
+            board.At(*to) == enemyPawn)
+            return std::nullopt;
         plain.hasLastMove = true;
         plain.lastMovedFrom = *from;
         plain.lastMovedTo = *to;
     }
     return plain;
+}
+
+std::optional<Search::Position> ToFastPosition(const BoardState& board, std::string* error) {
+    const auto plain = ToPlainPosition(board);
+    if (!plain) {
+        if (error) *error = "a position only the reference road reads";
+        return std::nullopt;
+    }
+    auto position = Search::Position::FromPlain(*plain, error);
+    if (position && position->InCheck() != board.isCheck) {
+        if (error) *error = "its recorded check differs from its squares";
+        return std::nullopt;
+    }
+    return position;
 }
 
 } // namespace Chess

@@ -22,13 +22,6 @@ constexpr bool IsWhiteValue(Figure f) {
     return ToInt(f) < 7;
 }
 
-std::optional<Search::Position> ToFastBoard(const BoardState& board) {
-    const auto plain = ToPlainPosition(board);
-    if (!plain) return std::nullopt;
-    // Refused: a side without exactly one king, an unknown figure value, or the mover left in check.
-    return Search::Position::FromPlain(*plain);
-}
-
 } // namespace
 
 bool Rules::CanMakeMove(const BoardState& state, std::string_view move, bool careAboutCausingCheck) {
@@ -268,7 +261,7 @@ Rules::Spots Rules::GetPotentialSpots(int x, int y, Figure figure) {
 BoardStateList Rules::GetPossibleMoves(const BoardState& board) {
     // The fast board gives two bare kings no moves, which is InitPossibleMoves' rule, not this list's.
     std::optional<Search::Position> fast;
-    if (board.CheckForLivingFigures()) fast = ToFastBoard(board);
+    if (board.CheckForLivingFigures()) fast = ToFastPosition(board);
     if (!fast) return GetPossibleMovesByScan(board);
     // Reused between calls so that listing allocates only the successors themselves.
     static thread_local std::vector<Search::ListedMove> listed;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 
@@ -88,6 +89,61 @@ TEST(FastList, HandMadeBoardsTakeTheReferenceRoad) {
     const BoardState kingless(noKings);
     ExpectSameLists(kingless, "no kings");
     EXPECT_FALSE(Rules::GetPossibleMoves(kingless).empty());
+}
+
+TEST(FastList, AgreesOnHandMadeBoardsTheFastBoardWouldReadDifferently) {
+    // A bare board is never tested for check, so its castling reads the recorded "not in check".
+    Tiles inCheck{};
+    inCheck[0][0] = Figure::CastleWhite;
+    inCheck[0][4] = Figure::KingWhite;
+    inCheck[0][7] = Figure::CastleWhite;
+    inCheck[4][4] = Figure::CastleBlack;
+    inCheck[7][1] = Figure::KingBlack;
+    ExpectSameLists(BoardState(inCheck), "bare board in check");
+
+    // A recorded two-square step backwards, ending beside a pawn on its seventh rank: the diagonal
+    // onto the back rank counts as en passant and promotes.
+    BoardSetup backwards;
+    backwards.tiles[1][3] = Figure::PawnWhite;
+    backwards.tiles[1][4] = Figure::PawnBlack;
+    backwards.tiles[3][7] = Figure::KingWhite;
+    backwards.tiles[7][0] = Figure::KingBlack;
+    backwards.whiteTurnNext = false;
+    backwards.lastMove = "d4 d2";
+    ExpectSameLists(BoardState(backwards), "white pawn stepped d4 d2");
+}
+
+// Castling memory through play: rooks that leave and come back, a rook from the other wing on
+// the corner, a corner rook taken by a promoting pawn, checks and en passant that would expose the king.
+TEST(FastList, AgreesAlongGamesThatProbeCastlingAndEnPassant) {
+    struct Case {
+        const char* fen;
+        std::vector<std::string> moves;
+    };
+    for (const Case& c : {
+             Case{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+                  {"h1 h5", "a8 a5", "h5 h1", "a5 a8", "a1 b1", "h8 g8", "b1 a1", "g8 h8"}},
+             Case{"4k3/8/8/8/8/8/8/R3K3 w KQ - 0 1", {"a1 a3", "e8 e7", "a3 h3", "e7 e8", "h3 h1", "e8 d8"}},
+             Case{"4k3/8/8/8/8/8/6p1/R3K2R b KQ - 0 1", {"g2 h1", "e1 f2"}},
+             Case{"4k3/8/8/8/8/8/6p1/R3KB1R b KQ - 0 1", {"g2 h1", "a1 a2"}},
+             Case{"r3k2r/1P6/8/8/8/8/8/4K3 w kq - 0 1", {"b7 a8", "e8 e7"}},
+             Case{"4k3/8/8/8/8/8/8/R3K2R b KQ - 0 1", {"e8 d8", "e1 e2", "d8 e8", "e2 e1"}},
+             Case{"7b/3p4/8/4P3/8/8/8/K6k b - - 0 1", {"d7 d5"}},
+             Case{"4k3/2p5/8/3P4/1K6/8/8/8 b - - 0 1", {"c7 c5"}},
+             Case{"4k3/8/8/8/1p6/8/P7/4K2R w K - 0 1", {"a2 a4", "b4 a3", "h1 h8", "e8 d7"}},
+         }) {
+        SCOPED_TRACE(c.fen);
+        BoardStatePtr state = Fen::Load(c.fen);
+        ExpectSameLists(*state, "start");
+        for (const std::string& move : c.moves) {
+            const BoardStateList next = Rules::GetPossibleMovesByScan(*state);
+            const auto played = std::find_if(next.begin(), next.end(),
+                                             [&](const BoardStatePtr& s) { return *s->lastMove == move; });
+            ASSERT_NE(played, next.end()) << move << " is not listed";
+            state = *played;
+            ExpectSameLists(*state, "after " + move);
+        }
+    }
 }
 
 } // namespace
