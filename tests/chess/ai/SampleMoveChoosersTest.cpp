@@ -83,6 +83,33 @@ TEST(SampleMoveChoosers, MateAndStalemateScoreAlikeFromLevelFour) {
     for (const auto& m : expected) EXPECT_EQ(ScoreOf(*state, m, level4), Highest) << m;
 }
 
+TEST(SampleMoveChoosers, ACandidateScoringTheStartingExtremeStillJoins) {
+    // Whatever the side to move does, it is mated next: every candidate scores the worst value,
+    // which is also where the chooser's best starts.
+    struct Case {
+        const char* fen;
+        bool bestForWhite;
+        std::vector<std::string> moves;
+        std::int32_t score;
+    } cases[] = {
+        {"8/8/8/8/8/1q6/2k4P/K7 w - - 0 1",
+         true,
+         {"h2 h3", "h2 h4"},
+         std::numeric_limits<std::int32_t>::min()},
+        {"k7/2K4p/1Q6/8/8/8/8/8 b - - 0 1", false, {"h7 h6", "h7 h5"}, Highest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        const auto state = Fen::Load(c.fen);
+        const BoardEvaluator level5 = EvaluatorOf(5);
+        EXPECT_EQ(ChooserTies(*state, c.bestForWhite, level5), c.moves);
+        EXPECT_EQ(ChooserTies(*state, c.bestForWhite, OneByOne(level5)), c.moves);
+        for (const auto& m : c.moves) EXPECT_EQ(ScoreOf(*state, m, level5), c.score) << m;
+        const BoardEvaluator extreme = [&c](const BoardState&) { return c.score; };
+        EXPECT_EQ(ChooserTies(*state, c.bestForWhite, extreme), c.moves);
+    }
+}
+
 TEST(SampleMoveChoosers, ReturnsTheListedObjectWithItsMovesReady) {
     const auto state = PlayFromStart({"e2 e4", "e7 e5"});
     const BoardStateList& listed = state->InitPossibleMoves();
