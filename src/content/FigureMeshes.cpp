@@ -174,14 +174,14 @@ Engine::MeshPtr FigureMesh(Chess::Figure figure) {
         std::array<Engine::MeshPtr, Chess::FigureCount> all{};
         for (int f = 1; f <= 6; ++f) {
             Engine::Mesh built = BuildFigureMesh(Chess::Figure(f));
-            // Knights turn their profile to their own player (a flat head seen from behind reads as a
-            // slab); the other figures face the opponent.
+            // White sits at +X and looks towards -X. Knights turn their profile to their own player (a
+            // flat head seen from behind reads as a slab); the other figures face the opponent.
             bool knight = Chess::Figure(f) == Chess::Figure::HorseWhite;
             Engine::Mesh white = built, black = built;
             MeshTools::Transform(white,
-                                 glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, Vec3(0, 1, 0)));
-            MeshTools::Transform(black,
                                  glm::rotate(Engine::Mat4(1.0f), knight ? -0.5f * Pi : Pi, Vec3(0, 1, 0)));
+            MeshTools::Transform(black,
+                                 glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, Vec3(0, 1, 0)));
             all[std::size_t(f)] = std::make_shared<Engine::Mesh>(std::move(white));
             all[std::size_t(f + 6)] = std::make_shared<Engine::Mesh>(std::move(black));
         }

@@ -6,13 +6,15 @@
 namespace Content {
 
 // The 3D figures: Staunton-like, standing on y = 0 and centred on the Y axis, in board squares.
-// White figures face +X (towards Black on a board whose ranks run along X), black ones -X, which the
-// bishop's slit shows; knights instead show their profile to their own player: white knights look
-// towards -Z, black knights towards +Z. Both colours share the geometry; the colour comes from the
-// board style's figure materials. Built once on first use and shared; `Empty` gives no mesh.
+// The game sees White from +X looking towards -X (its top-down view has -X at the top), so white
+// figures face -X and black ones +X, which the bishop's slit shows; knights instead show their
+// profile to their own player, looking to that player's left: white knights towards +Z, black knights
+// towards -Z. Both colours share the geometry; the colour comes from the board style's figure
+// materials. Built once on first use and shared; `Empty` gives no mesh.
 Engine::MeshPtr FigureMesh(Chess::Figure figure);
 
-// A fresh mesh of one figure, facing +X whatever its colour; FigureMesh caches these.
+// A fresh mesh of one figure, facing +X (knights too) whatever its colour; FigureMesh turns and caches
+// these.
 Engine::Mesh BuildFigureMesh(Chess::Figure figure);
 
 // The white figure of the same kind (PawnBlack gives PawnWhite); Empty stays Empty.

@@ -129,10 +129,10 @@ Engine::MeshPtr FlatFigureMesh() {
         LatheOptions options;
         options.segments = 48;
         auto token = std::make_shared<Engine::Mesh>(LatheMesh(profile, options));
-        // The picture is laid over the top from above: up (v) along +X, right (u) along +Z; the rim
-        // and the side take the picture's edge.
+        // The picture is laid over the top as White's top-down camera sees it: up (v) along -X, right
+        // (u) along -Z; the rim and the side take the picture's edge.
         for (auto& v : token->vertices)
-            v.uv = Vec2(0.5f + 0.5f * v.position.z / r, 0.5f + 0.5f * v.position.x / r);
+            v.uv = Vec2(0.5f - 0.5f * v.position.z / r, 0.5f - 0.5f * v.position.x / r);
         return token;
     }();
     return mesh;

@@ -12,8 +12,8 @@ namespace Content {
 // world-space text would cost a canvas per figure, so each 2D figure is a thin round token whose
 // top carries a texture: the figure's side silhouette (taken from the same profiles as the 3D
 // figures, the diagram convention) drawn on a light token for White and a dark one for Black.
-// Draw the mesh untinted with the figure's texture. The picture's top points to +X (Black's side),
-// like the 3D figures' facing, so it stands upright for White's top-down camera; the board view
+// Draw the mesh untinted with the figure's texture. The picture's top points to -X and its right to
+// -Z, so it stands upright for White's top-down camera (which has -X at the top); the board view
 // turns the token half round for Black.
 Engine::MeshPtr FlatFigureMesh();
 

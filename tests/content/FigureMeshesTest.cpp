@@ -97,17 +97,17 @@ TEST(FigureMeshes, KnightIsNotRotationallySymmetricAndShowsItsProfile) {
     // Above the round base the head is long along its facing and thin across it.
     EXPECT_GT(high.z - low.z, 2.0f * (high.x - low.x));
     // At muzzle height the head reaches much further forwards (the muzzle) than backwards (the neck):
-    // White's knight looks towards -Z, Black's towards +Z.
+    // White's knight looks towards +Z, Black's towards -Z.
     Band(*Content::FigureMesh(Figure::HorseWhite), 0.85f, 1.1f, low, high);
-    EXPECT_GT(-low.z, high.z + 0.1f);
-    Band(*Content::FigureMesh(Figure::HorseBlack), 0.85f, 1.1f, low, high);
     EXPECT_GT(high.z, -low.z + 0.1f);
+    Band(*Content::FigureMesh(Figure::HorseBlack), 0.85f, 1.1f, low, high);
+    EXPECT_GT(-low.z, high.z + 0.1f);
 }
 
 TEST(FigureMeshes, BishopSlitFacesTheOpponent) {
-    // The slit removes material from the front of the mitre: White's bishop faces +X.
-    EXPECT_LT(FrontMinusBack(*Content::FigureMesh(Figure::BishopWhite), {1, 0, 0}), 0.0f);
-    EXPECT_GT(FrontMinusBack(*Content::FigureMesh(Figure::BishopBlack), {1, 0, 0}), 0.0f);
+    // The slit removes material from the front of the mitre: White's bishop faces -X, towards Black.
+    EXPECT_GT(FrontMinusBack(*Content::FigureMesh(Figure::BishopWhite), {1, 0, 0}), 0.0f);
+    EXPECT_LT(FrontMinusBack(*Content::FigureMesh(Figure::BishopBlack), {1, 0, 0}), 0.0f);
 }
 
 TEST(FigureMeshes, WhiteKindMapsBlackFiguresOntoWhite) {

@@ -23,9 +23,9 @@ TEST(FlatFigures, TokenIsAClosedDiscWithThePictureOnTop) {
     EXPECT_FLOAT_EQ(high.y, Content::FlatFigureHeight);
     EXPECT_NEAR(high.x, Content::FlatFigureRadius, 1e-4f);
     for (auto& v : mesh->vertices) {
-        // Seen from above, +X is up in the picture and +Z is right.
-        EXPECT_NEAR(v.uv.y, 0.5f + 0.5f * v.position.x / Content::FlatFigureRadius, 1e-5f);
-        EXPECT_NEAR(v.uv.x, 0.5f + 0.5f * v.position.z / Content::FlatFigureRadius, 1e-5f);
+        // As White's top-down camera sees it: -X is up in the picture and -Z is right.
+        EXPECT_NEAR(v.uv.y, 0.5f - 0.5f * v.position.x / Content::FlatFigureRadius, 1e-5f);
+        EXPECT_NEAR(v.uv.x, 0.5f - 0.5f * v.position.z / Content::FlatFigureRadius, 1e-5f);
     }
 }
 

@@ -1,0 +1,42 @@
+// Start-up cost of the generated assets: every board texture, figure mesh, flat figure picture
+// and sound clip is built once per run, so each benchmark builds one fresh set.
+#include "content/BoardMeshes.h"
+#include "content/BoardTextures.h"
+#include "content/FigureMeshes.h"
+#include "content/FlatFigures.h"
+#include "content/SoundClips.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BoardTexture(benchmark::State& state) {
+    auto look = Content::BoardLook(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(Content::BuildBoardTexture(look));
+}
+BENCHMARK(BoardTexture)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BoardMesh(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Content::BuildBoardMesh());
+}
+BENCHMARK(BoardMesh)->Unit(benchmark::kMillisecond);
+
+void FigureMesh(benchmark::State& state) {
+    auto figure = Chess::Figure(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(Content::BuildFigureMesh(figure));
+}
+BENCHMARK(FigureMesh)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+void FlatFigureTextures(benchmark::State& state) {
+    for (auto _ : state)
+        for (int f = 1; f <= 12; ++f)
+            benchmark::DoNotOptimize(Content::BuildFlatFigureTexture(Chess::Figure(f)));
+}
+BENCHMARK(FlatFigureTextures)->Unit(benchmark::kMillisecond);
+
+void Sounds(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Content::BuildSounds());
+}
+BENCHMARK(Sounds)->Unit(benchmark::kMillisecond);
+
+} // namespace
