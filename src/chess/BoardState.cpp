@@ -139,10 +139,11 @@ void BoardState::ApplyMove(Vec2i from, Vec2i to) {
             Set(to.x, to.y, whiteTurnNext ? Figure::QueenBlack : Figure::QueenWhite);
             justAscendedPawn = true;
         } else if (from.x != to.x && c == Figure::Empty) {
-            // En passant: the pawn taken stands beside the mover's from-square. A hand-made diagonal
-            // step with nothing there captures nothing rather than recording an empty square.
+            // En passant: the figure taken stands beside the mover's from-square. A hand-made diagonal
+            // step (a damaged saved game) with nothing or a figure of the mover's own colour there
+            // takes nothing, rather than recording an empty square or removing an own figure.
             const Figure e = At(to.x, from.y);
-            if (e != Figure::Empty) {
+            if (lastMoveByWhite ? IsBlackFigure(e) : IsWhiteFigure(e)) {
                 victims.push_back(e);
                 Set(to.x, from.y, Figure::Empty);
                 justKilledAFigure = true;

@@ -72,6 +72,33 @@ TEST(BoardState, EnPassantRemovesThePawnBesideTheMover) {
     EXPECT_TRUE(s->justKilledAFigure);
 }
 
+TEST(BoardState, HandMadeDiagonalStepsTakeOnlyAnEnemyBeside) {
+    // Moves replayed without legality tests (a damaged saved game): a pawn's diagonal step onto an
+    // empty square takes whatever enemy stands beside it, and nothing else.
+    struct Case {
+        const char* fen;
+        const char* move;
+        const char* beside;
+        Figure besideAfter;
+        FigureList killedWhites;
+        FigureList killedBlacks;
+    };
+    for (const Case& c : {
+             Case{"4k3/8/8/4P3/8/8/8/4K3 w - - 0 1", "e5 d6", "d5", F::Empty, {}, {}},
+             Case{"4k3/8/8/3NP3/8/8/8/4K3 w - - 0 1", "e5 d6", "d5", F::HorseWhite, {}, {}},
+             Case{"4k3/8/8/3nP3/8/8/8/4K3 w - - 0 1", "e5 d6", "d5", F::Empty, {}, {F::HorseBlack}},
+             Case{"4k3/8/8/8/3pp3/8/8/4K3 b - - 0 1", "d4 e3", "e4", F::PawnBlack, {}, {}},
+             Case{"4k3/8/8/8/3pB3/8/8/4K3 b - - 0 1", "d4 e3", "e4", F::Empty, {F::BishopWhite}, {}},
+         }) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        const BoardState s(*Fen::Load(c.fen), c.move, Mode::IgnoreLegalityAndPossibleMoves);
+        EXPECT_EQ(At(s, c.beside), c.besideAfter);
+        EXPECT_EQ(s.KilledWhites, c.killedWhites);
+        EXPECT_EQ(s.KilledBlacks, c.killedBlacks);
+        EXPECT_EQ(s.justKilledAFigure, !(c.killedWhites.empty() && c.killedBlacks.empty()));
+    }
+}
+
 TEST(BoardState, PawnsReachingTheLastRankBecomeQueensOfTheirColour) {
     const auto white = Fen::Load("1n2k3/P7/8/8/8/8/8/4K3 w - - 0 1");
     const BoardState push(*white, "a7 a8");
