@@ -5,7 +5,6 @@
 #include "chess/search/UndoInfo.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace Chess::Search {
@@ -96,11 +95,9 @@ std::vector<std::size_t> Searcher::BestCandidates(const std::vector<Position>& c
         const bool better = bestForWhite ? b.lo > best : b.hi < best;
         const bool worse = bestForWhite ? b.hi < best : b.lo > best;
         if (worse) continue;
-        if (!better) {
-            if (b.lo == best && b.hi == best) {
-                tied[i] = 1;
-                continue;
-            }
+        if (!better && b.lo == best && b.hi == best) {
+            tied[i] = 1;
+            continue;
         }
         // Better (or, should the window have said nothing, unknown): its exact value is needed.
         ++stats.reSearches;
@@ -162,19 +159,21 @@ std::int32_t Searcher::AlphaBeta(int remaining, std::int32_t alpha, std::int32_t
         }
     }
     MoveList moves;
-    pos.GenerateLegal(moves);
-    if (moves.Empty()) return White ? Lowest : Highest;
-    if (remaining == 1) return Leaves<White>(moves, alpha, beta, eval);
+    if (remaining == 1) {
+        pos.GenerateLegal(moves);
+        if (moves.Empty()) return White ? Lowest : Highest;
+        return Leaves<White>(moves, alpha, beta, eval);
+    }
 
     const std::uint64_t key = pos.Hash();
     const TranspositionTable::Hit hit = table.Probe(key, remaining);
-    if (hit.found) {
-        if (hit.bound == Bound::Exact || (hit.bound == Bound::Lower && hit.value >= beta) ||
-            (hit.bound == Bound::Upper && hit.value <= alpha)) {
-            ++stats.ttHits;
-            return hit.value;
-        }
+    if (hit.found && (hit.bound == Bound::Exact || (hit.bound == Bound::Lower && hit.value >= beta) ||
+                      (hit.bound == Bound::Upper && hit.value <= alpha))) {
+        ++stats.ttHits;
+        return hit.value;
     }
+    pos.GenerateLegal(moves);
+    if (moves.Empty()) return White ? Lowest : Highest;
 
     std::array<std::int32_t, MoveList::Capacity> keys;
     ply = std::min(ply, MaxPly - 1);
