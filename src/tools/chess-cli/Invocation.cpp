@@ -15,6 +15,7 @@ std::optional<std::string> Invocation::TakeOption(std::string_view name) {
     if (it + 1 == args.end()) throw UsageError("option " + std::string(name) + " needs a value");
     std::string value = *(it + 1);
     args.erase(it, it + 2);
+    RefuseRepeat(name);
     return value;
 }
 
@@ -22,7 +23,14 @@ bool Invocation::TakeFlag(std::string_view name) {
     const auto it = std::find(args.begin(), args.end(), name);
     if (it == args.end()) return false;
     args.erase(it);
+    RefuseRepeat(name);
     return true;
+}
+
+void Invocation::RefuseRepeat(std::string_view name) const {
+    // Silently keeping the first of two values would run something other than what was asked.
+    if (std::find(args.begin(), args.end(), name) != args.end())
+        throw UsageError("option " + std::string(name) + " given more than once");
 }
 
 std::vector<std::string> Invocation::Positionals() const {

@@ -17,14 +17,17 @@ public:
     std::ostream& out;
     std::ostream& err;
 
-    // "--name VALUE": removes both and returns VALUE. UsageError when VALUE is missing.
+    // "--name VALUE": removes both and returns VALUE. UsageError when VALUE is missing or the
+    // option is given twice.
     std::optional<std::string> TakeOption(std::string_view name);
-    // "--name": removes it and says whether it was there.
+    // "--name": removes it and says whether it was there. UsageError when it is given twice.
     bool TakeFlag(std::string_view name);
     // The arguments left, in order. UsageError when one of them still looks like an option.
     std::vector<std::string> Positionals() const;
 
 private:
+    void RefuseRepeat(std::string_view name) const;
+
     std::vector<std::string> args;
 };
 
