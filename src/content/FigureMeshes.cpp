@@ -45,12 +45,12 @@ Engine::Mesh Sphere(Vec3 centre, float radius, int segments = 24) {
 }
 
 Engine::Mesh Pawn() {
-    return LatheMesh(FigureProfiles::Pawn(), Options(64, 0.02f));
+    return LatheMesh(FigureProfiles::Pawn(), Options(48, 0.025f));
 }
 
 Engine::Mesh Rook() {
     using namespace FigureProfiles;
-    LatheOptions options = Options(96, 0.015f);
+    LatheOptions options = Options(72, 0.02f);
     options.warp = [](Vec3 p, float angle, float weight) {
         if (weight <= 0.0f) return p;
         // One gap per merlon, centred between them, with steep but continuous sides.
@@ -64,7 +64,7 @@ Engine::Mesh Rook() {
 }
 
 Engine::Mesh Bishop() {
-    LatheOptions options = Options(80, 0.01f);
+    LatheOptions options = Options(56, 0.014f);
     options.warp = [](Vec3 p, float angle, float) {
         if (p.y < 0.91f || p.y > 1.34f) return p;
         // The mitre's slit: a groove where a tilted plane meets the front half of the mitre.
@@ -84,7 +84,7 @@ Engine::Mesh Bishop() {
 
 Engine::Mesh Queen() {
     using namespace FigureProfiles;
-    LatheOptions options = Options(96, 0.015f);
+    LatheOptions options = Options(64, 0.02f);
     auto spike = [](float angle) {
         return std::pow(0.5f + 0.5f * std::cos(float(QueenPoints) * angle), 2.5f);
     };
@@ -103,7 +103,7 @@ Engine::Mesh Queen() {
 }
 
 Engine::Mesh King() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(72, 0.015f));
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(56, 0.02f));
     Engine::Mesh cross = ExtrudedMesh(FigureProfiles::KingCross(), 0.022f, 0.012f, 2);
     // The cross shows its face along the figure's facing.
     MeshTools::Transform(cross, glm::rotate(Engine::Mat4(1.0f), 0.5f * Pi, Vec3(0, 1, 0)));
@@ -121,7 +121,7 @@ float KnightHalfThickness(float x, float y) {
 }
 
 Engine::Mesh Knight() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(64, 0.02f));
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(48, 0.025f));
 
     auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 5);
     const float halfDepth = 0.075f, bevel = 0.03f;
