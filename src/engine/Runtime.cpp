@@ -1,6 +1,8 @@
 #include "engine/Runtime.h"
 
 #include "engine/Behaviour.h"
+#include "engine/FirstError.h"
+#include "engine/Log.h"
 #include "engine/Store.h"
 
 #include <algorithm>
@@ -25,7 +27,13 @@ Runtime::Runtime(Vec2i screenSize) : scene(*this), scheduler(clock), screenSize(
 }
 
 Runtime::~Runtime() {
-    Shutdown();
+    try {
+        Shutdown();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Error while the runtime shut down: ") + e.what());
+    } catch (...) {
+        Log::Error("Error while the runtime shut down");
+    }
     services.clear();
     while (!serviceOrder.empty()) serviceOrder.pop_back();
     std::erase(Live(), this);
@@ -75,19 +83,23 @@ void Runtime::Step(double realDeltaSeconds) {
     clock.now += dt * clock.timeScale;
     clock.unscaledNow += dt;
 
-    ApplySceneLoad();
+    // A callback that throws does not cut the frame short: the others still run and the frame
+    // still ends (destruction, store), then the first error reaches the caller.
+    FirstError errors;
+    errors.Run([&] { ApplySceneLoad(); });
     input.BeginFrame();
-    inputReady.Raise();
-    RunStarts();
-    RunFixedUpdates();
-    RunUpdates();
-    scheduler.RunDue();
+    errors.Run([&] { inputReady.Raise(); });
+    RunStarts(errors);
+    RunFixedUpdates(errors);
+    RunUpdates(errors);
+    errors.Run([&] { scheduler.RunDue(); });
 
-    scene.FlushMarked();
+    errors.Run([&] { scene.FlushMarked(); });
     std::erase_if(behaviours, [](Behaviour* b) { return b->Object().destroying; });
     scene.FreeDestroyed();
     Store::Update(clock.unscaledNow);
-    frameEnded.Raise();
+    errors.Run([&] { frameEnded.Raise(); });
+    errors.Rethrow();
 }
 
 void Runtime::ApplySceneLoad() {
@@ -123,37 +135,32 @@ void Runtime::Snapshot(std::vector<Behaviour*>& out) const {
 // Each pass walks a copy taken when it begins: what a callback creates waits for the next
 // frame, what it destroys is skipped by the checks made at each call (its memory lasts until the
 // end of the frame). Passes never nest, so one reused copy serves them all.
-void Runtime::RunStarts() {
+void Runtime::RunStarts(FirstError& errors) {
     Snapshot(scratch);
     for (Behaviour* b : scratch)
         if (!b->started && Callable(*b)) {
             b->started = true;
-            b->Start();
+            errors.Run([b] { b->Start(); });
         }
 }
 
-void Runtime::RunFixedUpdates() {
+void Runtime::RunFixedUpdates(FirstError& errors) {
     const double step = clock.fixedDeltaTime;
     fixedAccumulator += double(clock.deltaTime);
     while (fixedAccumulator + FixedSlack >= step) {
         fixedAccumulator -= step;
         Snapshot(scratch);
         clock.inFixedStep = true;
-        try {
-            for (Behaviour* b : scratch)
-                if (b->started && Callable(*b)) b->FixedUpdate();
-        } catch (...) {
-            clock.inFixedStep = false;
-            throw;
-        }
+        for (Behaviour* b : scratch)
+            if (b->started && Callable(*b)) errors.Run([b] { b->FixedUpdate(); });
         clock.inFixedStep = false;
     }
 }
 
-void Runtime::RunUpdates() {
+void Runtime::RunUpdates(FirstError& errors) {
     Snapshot(scratch);
     for (Behaviour* b : scratch)
-        if (b->started && Callable(*b)) b->Update();
+        if (b->started && Callable(*b)) errors.Run([b] { b->Update(); });
 }
 
 void Runtime::Refresh(Behaviour& b) {
@@ -190,19 +197,23 @@ void Runtime::RefreshTree(SceneObject& root) {
     for (SceneObject* o : tree)
         for (const auto& c : o->components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) affected.push_back(b);
+    FirstError errors;
     for (Behaviour* b : affected)
-        if (!b->Object().destroying || b->enableCalled) Refresh(*b);
+        if (!b->Object().destroying || b->enableCalled) errors.Run([&] { Refresh(*b); });
+    errors.Rethrow();
 }
 
 void Runtime::Shutdown() {
     if (shutDown) return;
     shutDown = true;
-    quitting.Raise();
-    scene.DestroyEverything();
+    FirstError errors;
+    errors.Run([&] { quitting.Raise(); });
+    errors.Run([&] { scene.DestroyEverything(); });
     behaviours.clear();
     scene.FreeDestroyed();
     // Last, so that what OnDestroy wrote is committed too.
     Store::OnQuit();
+    errors.Rethrow();
 }
 
 } // namespace Engine

@@ -18,6 +18,7 @@
 namespace Engine {
 
 class Behaviour;
+class FirstError;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -114,9 +115,9 @@ private:
     void Refresh(Behaviour& behaviour);
     void RefreshTree(SceneObject& root);
     void ApplySceneLoad();
-    void RunStarts();
-    void RunFixedUpdates();
-    void RunUpdates();
+    void RunStarts(FirstError& errors);
+    void RunFixedUpdates(FirstError& errors);
+    void RunUpdates(FirstError& errors);
     void Snapshot(std::vector<Behaviour*>& out) const;
     bool Callable(const Behaviour& b) const;
 

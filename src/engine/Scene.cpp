@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Behaviour.h"
+#include "engine/FirstError.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 
@@ -33,8 +34,10 @@ void Scene::EndConstruction() {
     std::vector<Behaviour*> waking;
     waking.swap(awaitingConstruction);
     for (Behaviour* b : waking) b->awaitingConstruction = false;
+    FirstError errors;
     for (Behaviour* b : waking)
-        if (!b->Object().destroying) runtime.Refresh(*b);
+        if (!b->Object().destroying) errors.Run([&] { runtime.Refresh(*b); });
+    errors.Rethrow();
 }
 
 void Scene::Register(Behaviour& behaviour) {
@@ -112,9 +115,11 @@ void Scene::DestroyTree(SceneObject& root) {
     for (SceneObject* o : tree)
         for (const auto& c : o->components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) dying.push_back(b);
-    for (Behaviour* b : dying) runtime.Refresh(*b);
+    // The whole tree goes even if a callback throws; the error comes out afterwards.
+    FirstError errors;
+    for (Behaviour* b : dying) errors.Run([&] { runtime.Refresh(*b); });
     for (Behaviour* b : dying)
-        if (b->awoken && !b->awaitingConstruction) b->OnDestroy();
+        if (b->awoken && !b->awaitingConstruction) errors.Run([b] { b->OnDestroy(); });
     for (Behaviour* b : dying) runtime.scheduler.Forget(*b);
     for (SceneObject* o : tree) {
         *o->alive = false;
@@ -127,6 +132,7 @@ void Scene::DestroyTree(SceneObject& root) {
     for (auto& o : owned)
         if (o && o->destroying) graveyard.push_back(std::move(o));
     std::erase(owned, nullptr);
+    errors.Rethrow();
 }
 
 void Scene::DestroyAllExceptSurvivors() {
@@ -147,21 +153,25 @@ void Scene::DestroyAllExceptSurvivors() {
 
 void Scene::DestroyEverything() {
     // OnDestroy may create objects; a few rounds catch those, the destructor frees any rest.
+    FirstError errors;
     for (int round = 0; round < 8 && !roots.empty(); ++round) {
         const std::vector<SceneObject*> all = roots;
         for (SceneObject* r : all)
-            if (!r->destroying) DestroyTree(*r);
+            if (!r->destroying) errors.Run([&] { DestroyTree(*r); });
     }
     marked.clear();
+    errors.Rethrow();
 }
 
 void Scene::FlushMarked() {
+    FirstError errors;
     while (!marked.empty()) {
         std::vector<SceneObject*> batch;
         batch.swap(marked);
         for (SceneObject* o : batch)
-            if (!o->destroying) DestroyTree(*o);
+            if (!o->destroying) errors.Run([&] { DestroyTree(*o); });
     }
+    errors.Rethrow();
 }
 
 void Scene::FreeDestroyed() {

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
+#include "engine/FirstError.h"
 
 #include <algorithm>
 #include <exception>
@@ -180,18 +181,22 @@ void Scheduler::RunDue() {
     std::sort(dueItems.begin(), dueItems.end(), [](const DueItem& a, const DueItem& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    // An earlier item may have cancelled, stopped or destroyed what a later one belongs to.
+    // An earlier item may have cancelled, stopped or destroyed what a later one belongs to. One
+    // that throws does not keep the others from running.
+    FirstError errors;
     for (std::size_t i = 0; i < dueItems.size(); ++i) {
         const DueItem item = dueItems[i];
         if (item.routine) {
             Slot* slot = FindSlot(item.id);
-            if (slot && !slot->stopped && !slot->running && OwnerCanRun(slot->owner)) Drive(*slot);
+            if (slot && !slot->stopped && !slot->running && OwnerCanRun(slot->owner))
+                errors.Run([&] { Drive(*slot); });
         } else {
             Timer* timer = FindTimer(item.id);
-            if (timer && !timer->cancelled && OwnerCanRun(timer->owner)) Fire(*timer);
+            if (timer && !timer->cancelled && OwnerCanRun(timer->owner)) errors.Run([&] { Fire(*timer); });
         }
     }
     Compact();
+    errors.Rethrow();
 }
 
 void Scheduler::Compact() {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using EngineTest::Probe;
 using EngineTest::Without;
 using testing::ElementsAre;
@@ -241,6 +243,27 @@ TEST_F(Lifecycle, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
     runtime.SetTimeScale(0);
     runtime.Advance(1.0);
     EXPECT_EQ(fixed, 75);
+}
+
+TEST_F(Lifecycle, ACallbackThatThrowsDoesNotCutTheFrameShort) {
+    auto& doomed = scene.CreateObject("doomed");
+    Add(doomed, "doomed").onDestroy = [](Probe&) { throw std::runtime_error("OnDestroy failed"); };
+    Add(scene.CreateObject("thrower"), "thrower").onUpdate = [&](Probe&) {
+        scene.Destroy(doomed);
+        throw std::runtime_error("Update failed");
+    };
+    Add(scene.CreateObject("after"), "after");
+    journal.clear();
+    try {
+        runtime.StepFrames(1);
+        ADD_FAILURE() << "the first error should reach the caller";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Update failed");
+    }
+    EXPECT_THAT(Without(journal, "FixedUpdate"),
+                ElementsAre("doomed.Start", "thrower.Start", "after.Start", "doomed.Update", "thrower.Update",
+                            "after.Update", "doomed.OnDisable", "doomed.OnDestroy"));
+    EXPECT_EQ(scene.Roots().size(), 2u) << "the doomed object went despite its OnDestroy throwing";
 }
 
 TEST_F(Lifecycle, ShutdownDisablesAndDestroysEverything) {
