@@ -1,6 +1,7 @@
 // Start-up cost of the generated assets: every board texture, figure mesh, flat figure picture
 // and sound clip is built once per run, so each benchmark builds one fresh set.
 #include "content/BoardMeshes.h"
+#include "content/BoardStyles.h"
 #include "content/BoardTextures.h"
 #include "content/FigureMeshes.h"
 #include "content/FlatFigures.h"
@@ -38,5 +39,18 @@ void Sounds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Content::BuildSounds());
 }
 BENCHMARK(Sounds)->Unit(benchmark::kMillisecond);
+
+// What a run pays at start-up: the four styles (textures built in parallel), the six figure meshes,
+// the twelve flat pictures and the sounds.
+void EverythingOnce(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Content::BuildBoardStyles());
+        for (int f = 1; f <= 6; ++f) benchmark::DoNotOptimize(Content::BuildFigureMesh(Chess::Figure(f)));
+        for (int f = 1; f <= 12; ++f)
+            benchmark::DoNotOptimize(Content::BuildFlatFigureTexture(Chess::Figure(f)));
+        benchmark::DoNotOptimize(Content::BuildSounds());
+    }
+}
+BENCHMARK(EverythingOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

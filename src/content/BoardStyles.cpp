@@ -60,7 +60,9 @@ const std::array<Recipe, 4> recipes = {{
      {0.3f, 0.17f, 0.1f, 1}},
 }};
 
-std::vector<BoardStyle> Build() {
+} // namespace
+
+std::vector<BoardStyle> BuildBoardStyles() {
     std::vector<std::future<Engine::Texture>> textures;
     for (auto& recipe : recipes)
         textures.push_back(
@@ -76,10 +78,8 @@ std::vector<BoardStyle> Build() {
     return styles;
 }
 
-} // namespace
-
 const std::vector<BoardStyle>& BoardStyles() {
-    static const std::vector<BoardStyle> styles = Build();
+    static const std::vector<BoardStyle> styles = BuildBoardStyles();
     return styles;
 }
 

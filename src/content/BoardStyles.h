@@ -12,6 +12,9 @@ namespace Content {
 // Built on first use, once per run; the textures are generated in parallel.
 const std::vector<BoardStyle>& BoardStyles();
 
+// One fresh set (what BoardStyles() caches).
+std::vector<BoardStyle> BuildBoardStyles();
+
 // The style with that name, or none.
 const BoardStyle* FindBoardStyle(std::string_view name);
 
