@@ -108,10 +108,44 @@ TEST(Rules, CastlingAsksWhetherAnEnemyCouldMoveOntoTheSquares) {
     }
 }
 
-TEST(Rules, ARookBackOnItsCornerMayCastleAgain) {
-    const auto s = Play(Fen::Load("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1"), {"h1 h2", "e8 e7", "h2 h1", "e7 e8"});
-    const Moves moves = MovesFrom(*s, "e1");
-    EXPECT_NE(std::find(moves.begin(), moves.end(), "e1 g1"), moves.end());
+TEST(Rules, CastlingNeedsAnUnmovedKingAndSomeRookOnTheCorner) {
+    // Rook moves cost nothing: whichever rook of the king's colour stands on the corner will do.
+    struct Case {
+        const char* name;
+        const char* fen;
+        Moves moves;
+        bool kingSide;
+        bool queenSide;
+    };
+    for (const Case& c : {
+             Case{"rook left h1 and came back",
+                  "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1",
+                  {"h1 h2", "e8 e7", "h2 h1", "e7 e8"},
+                  true,
+                  true},
+             Case{"the a-file rook arrived on h1",
+                  "4k3/8/8/8/8/8/8/R3K3 w KQ - 0 1",
+                  {"a1 a3", "e8 e7", "a3 h3", "e7 e8", "h3 h1", "e8 d8"},
+                  true,
+                  false},
+             Case{"a promoting pawn took the h1 rook",
+                  "4k3/8/8/8/8/8/6p1/R3KB1R b KQ - 0 1",
+                  {"g2 h1"},
+                  false,
+                  true},
+             Case{"king left e1 and came back",
+                  "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1",
+                  {"e1 e2", "e8 e7", "e2 e1", "e7 e8"},
+                  false,
+                  false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const auto s = Play(Fen::Load(c.fen), c.moves);
+        const Moves moves = MovesFrom(*s, "e1");
+        EXPECT_EQ(std::find(moves.begin(), moves.end(), "e1 g1") != moves.end(), c.kingSide);
+        EXPECT_EQ(std::find(moves.begin(), moves.end(), "e1 c1") != moves.end(), c.queenSide);
+        EXPECT_FALSE(s->whiteRookLeftHasMoved || s->whiteRookRightHasMoved);
+    }
 }
 
 TEST(Rules, EnPassantOnlyRightAfterTheDoubleStep) {
