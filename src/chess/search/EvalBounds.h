@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 namespace Chess::Search {
 
@@ -24,30 +23,33 @@ struct GainTables {
     std::array<std::int32_t, 2> promotion{};
 };
 
-constexpr bool CanReach(int kind, bool black, int from, int to) {
+// Whether a figure of this kind (given by its white value) could ever step from one square to the other,
+// whatever stands around it (the pawn's captures included, its promotions not).
+constexpr bool CanReach(Figure kind, bool black, int from, int to) {
     const int fx = FileOf(from), fy = RankOf(from), tx = FileOf(to), ty = RankOf(to);
     const int dx = tx > fx ? tx - fx : fx - tx;
     const int dy = ty > fy ? ty - fy : fy - ty;
     if (from == to) return false;
     switch (kind) {
-    case 1: { // pawn, not counting promotions
+    case Figure::PawnWhite: {
         const int forward = black ? fy - ty : ty - fy;
         const int lastRank = black ? 0 : 7;
         if (ty == lastRank) return false;
         return (forward == 1 && dx <= 1) || (forward == 2 && dx == 0 && fy == (black ? 6 : 1));
     }
-    case 2:
+    case Figure::HorseWhite:
         return (dx == 1 && dy == 2) || (dx == 2 && dy == 1);
-    case 3:
+    case Figure::BishopWhite:
         return dx == dy;
-    case 4:
+    case Figure::CastleWhite:
         return dx == 0 || dy == 0;
-    case 5:
+    case Figure::QueenWhite:
         return dx == dy || dx == 0 || dy == 0;
-    case 6:
+    case Figure::KingWhite:
         return dx <= 1 && dy <= 1;
+    default:
+        return false;
     }
-    return false;
 }
 
 constexpr GainTables BuildGainTables() {
@@ -61,7 +63,8 @@ constexpr GainTables BuildGainTables() {
         std::int32_t best = 0;
         for (int from = 0; from < 64; ++from)
             for (int to = 0; to < 64; ++to)
-                if (CanReach(kind, black, from, to)) best = std::max(best, sign * (t[f][to] - t[f][from]));
+                if (CanReach(static_cast<Figure>(kind), black, from, to))
+                    best = std::max(best, sign * (t[f][to] - t[f][from]));
         if (kind == 6) {
             // Castling: the king's two files and the rook's move, on the king's home rank.
             const int rank = black ? 56 : 0;
