@@ -48,6 +48,8 @@ public:
     static Runtime* CurrentOrNull();
 
     // One frame; a real delta above Clock::maximumDeltaTime counts as that much. Not re-entrant.
+    // When a callback throws, the rest of the frame still runs and Step then rethrows the first
+    // error, so the scene stays consistent for whoever catches it.
     void Step(double realDeltaSeconds);
 
     Scene& GetScene() { return scene; }
