@@ -30,7 +30,9 @@ public:
         IgnoreLegalityAndPossibleMoves = 2, // the move and check; IsLegal stays true untested
     };
 
-    // A bare board: White to move, nothing moved or captured; no rule is consulted.
+    // A bare board: White to move, nothing moved or captured; no rule is consulted, so isCheck is
+    // false even on a board where White stands in check (and castling, which reads it, may pass).
+    // A position that may be in check is given through BoardSetup instead.
     // Throws std::invalid_argument for a square value that does not fit in a byte.
     explicit BoardState(const Tiles& tiles);
     // previous with move applied (castling's rook, promotion to a queen and the en passant capture
