@@ -120,14 +120,32 @@ float KnightHalfThickness(float x, float y) {
     return t;
 }
 
+float DistanceToOutline(Vec2 p, const std::vector<Vec2>& outline) {
+    float best = 1e9f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        Vec2 a = outline[i], b = outline[(i + 1) % outline.size()], ab = b - a;
+        float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-12f), 0.0f, 1.0f);
+        best = std::min(best, glm::length(p - (a + t * ab)));
+    }
+    return best;
+}
+
 Engine::Mesh Knight() {
     Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(48, 0.025f));
 
     auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 5);
     const float halfDepth = 0.075f, bevel = 0.03f;
     Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, 4);
-    for (auto& v : head.vertices)
-        v.position.z *= KnightHalfThickness(v.position.x, v.position.y) / (halfDepth + bevel);
+    // The flanks swell away from the edge, so the head is rounded like a carving, not a cut-out.
+    auto swell = [&](Vec2 p) {
+        return 0.03f * (KnightHalfThickness(p.x, p.y) / 0.15f) *
+               Smoothstep(bevel, bevel + 0.16f, DistanceToOutline(p, outline));
+    };
+    for (auto& v : head.vertices) {
+        Vec2 p(v.position.x, v.position.y);
+        v.position.z = v.position.z * KnightHalfThickness(p.x, p.y) / (halfDepth + bevel) +
+                       std::copysign(swell(p), v.position.z);
+    }
     MeshTools::ComputeNormals(head);
     MeshTools::Append(mesh, head);
 
@@ -136,10 +154,10 @@ Engine::Mesh Knight() {
 
     // Eyes on both cheeks, and nostrils at the muzzle.
     for (float side : {-1.0f, 1.0f}) {
-        float eyeZ = side * (KnightHalfThickness(0.17f, 1.15f) - 0.01f);
-        MeshTools::Append(mesh, Sphere(Vec3(0.17f, 1.15f, eyeZ), 0.03f, 16));
-        float noseZ = side * (KnightHalfThickness(0.40f, 1.0f) - 0.012f);
-        MeshTools::Append(mesh, Sphere(Vec3(0.40f, 1.0f, noseZ), 0.02f, 12));
+        auto surface = [&](Vec2 p) { return KnightHalfThickness(p.x, p.y) + swell(p); };
+        const Vec2 eye(0.17f, 1.15f), nostril(0.40f, 1.0f);
+        MeshTools::Append(mesh, Sphere(Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 16));
+        MeshTools::Append(mesh, Sphere(Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 12));
     }
     return mesh;
 }
