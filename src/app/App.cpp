@@ -15,7 +15,7 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 
 App::App(const Settings& s, const std::function<std::unique_ptr<FrameSource>()>& makeSource) {
     window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible);
-    window->SetVsync(s.vsync);
+    vsynced = window->SetVsync(s.vsync) && s.vsync;
     renderer = std::make_unique<Renderer>();
     audio = std::make_unique<AudioDevice>();
     if (!audio->Open()) std::fprintf(stderr, "chess3d: %s; playing silently\n", audio->Problem().c_str());
@@ -53,7 +53,10 @@ void App::Frame(float deltaSeconds) {
     timing.step = MsSince(started);
     const auto drawStarted = std::chrono::steady_clock::now();
     window->DrawableSize(dw, dh);
-    draw = FrameDraw{};
+    // Reused from frame to frame so that its lists keep their storage.
+    draw.cameras.clear();
+    draw.meshes.clear();
+    draw.canvases.clear();
     source->Collect(draw, dw, dh);
     renderer->Draw(draw, dw, dh);
     timing.draw = MsSince(drawStarted);

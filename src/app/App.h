@@ -32,6 +32,8 @@ public:
     Image Capture() const;
     void Present();
     bool QuitRequested() const;
+    // Whether Present waits for the display; without it the game loop paces itself.
+    bool Vsynced() const { return vsynced; }
 
     Window& GetWindow() { return *window; }
     FrameSource& Source() { return *source; }
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<FrameSource> source;
     FrameDraw draw;
     bool quit = false;
+    bool vsynced = false;
     bool sizeChangedLastFrame = false;
     Timing timing;
 };

@@ -61,8 +61,8 @@ void Window::Swap() {
     SDL_GL_SwapWindow(window);
 }
 
-void Window::SetVsync(bool on) {
-    SDL_GL_SetSwapInterval(on ? 1 : 0);
+bool Window::SetVsync(bool on) {
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 }
 
 } // namespace Frontend

@@ -23,7 +23,8 @@ public:
     void DrawableSize(int& w, int& h) const;
     void Resize(int w, int h);
     void Swap();
-    void SetVsync(bool on);
+    // False when the system cannot wait for the display (then the caller paces itself).
+    bool SetVsync(bool on);
 
 private:
     SDL_Window* window = nullptr;

@@ -91,6 +91,11 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         last = now;
         app.Frame(dt);
         app.Present();
+        // Without vsync a fast machine would spin; about 60 frames a second is plenty for chess.
+        if (!app.Vsynced()) {
+            const double spent = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
+            if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
+        }
     }
     return 0;
 }
