@@ -23,7 +23,8 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // `due` is on the scaled clock; period < 0 for a one-off call.
+    // `due` is on the scaled clock; period < 0 for a one-off call. A null owner is the runtime's own
+    // call (a delayed destroy), which never pauses.
     void Invoke(Behaviour* owner, std::string name, double due, double period, std::function<void()> call);
     void CancelInvoke(const Behaviour& owner, const std::string* name);
     bool IsInvoking(const Behaviour& owner, const std::string* name) const;
