@@ -63,13 +63,14 @@ Colour Marble(const Texel& t, bool dark, std::uint32_t seed, Colour base, Colour
     float angle = Noise::Hash(t.cell, 3, seed) * Pi;
     float c = std::cos(angle), s = std::sin(angle);
     float u = c * t.x + s * t.y, v = -s * t.x + c * t.y;
-    float turbulence = Noise::Fbm(t.x * 1.6f + 17.0f, t.y * 1.6f, seed + 11u, 5);
-    float primary = 1.0f - std::abs(std::sin((u * 1.3f + turbulence * 4.0f) * Pi));
-    float secondary = 1.0f - std::abs(std::sin((v * 3.1f + turbulence * 6.5f + 0.3f) * Pi));
-    // Sharp falloff either side of a vein's centre line (powers 14 and 26, by squaring).
+    float turbulence = Noise::Fbm(t.x * 0.9f + 17.0f, t.y * 0.9f, seed + 11u, 5, 2.0f, 0.55f);
+    float primary = 1.0f - std::abs(std::sin((u * 0.9f + turbulence * 3.2f) * Pi));
+    float secondary = 1.0f - std::abs(std::sin((v * 2.3f + turbulence * 5.0f + 0.3f) * Pi));
+    // A sharp core with a soft halo for the main veins, thin hairlines for the others (powers 16, 3
+    // and 32, by squaring).
     float p2 = primary * primary, p4 = p2 * p2, p8 = p4 * p4;
-    float s2 = secondary * secondary, s8 = s2 * s2 * s2 * s2, s16 = s8 * s8;
-    float vein = p8 * p4 * p2 + 0.5f * s16 * s8 * s2;
+    float s2 = secondary * secondary, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+    float vein = p8 * p8 + 0.25f * p2 * primary + 0.45f * s16 * s16;
     float cloud = Noise::Fbm(t.x * 4.0f, t.y * 4.0f, seed + 29u, 3);
     Colour stone = base * ((dark ? 0.82f : 0.95f) + (dark ? 0.35f : 0.09f) * cloud);
     return Mix(stone, veinColour, vein * (dark ? 0.75f : 0.85f));
