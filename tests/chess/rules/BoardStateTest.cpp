@@ -61,6 +61,10 @@ TEST(BoardState, CapturesAreCopiedNotShared) {
     EXPECT_EQ(black.KilledWhites, (FigureList{F::PawnWhite}));
     EXPECT_EQ(black.KilledBlacks, (FigureList{F::PawnBlack}));
     EXPECT_EQ(white.KilledWhites.size(), 0u);
+
+    // Later captures go to the end.
+    const auto queenTaken = Play(std::make_shared<const BoardState>(black), {"b1 c3", "a7 a6", "c3 d5"});
+    EXPECT_EQ(queenTaken->KilledBlacks, (FigureList{F::PawnBlack, F::QueenBlack}));
 }
 
 TEST(BoardState, EnPassantRemovesThePawnBesideTheMover) {
@@ -197,6 +201,13 @@ TEST(BoardState, FoolsMateIsCheckmate) {
     EXPECT_TRUE(s->IsCheckmate());
     EXPECT_TRUE(s->IsOver());
     EXPECT_FALSE(s->IsDraw());
+
+    // Asked before the moves are listed, the position lists them rather than reading nothing.
+    const auto beforeMate = Play(InitialState(), {"f2 f3", "e7 e5", "g2 g4"});
+    const BoardState unlisted(*beforeMate, "d8 h4", Mode::IgnorePossibleMoves);
+    EXPECT_EQ(unlisted.PossibleMoves(), nullptr);
+    EXPECT_TRUE(unlisted.IsCheckmate());
+    EXPECT_NE(unlisted.PossibleMoves(), nullptr);
 }
 
 TEST(BoardState, ModesDecideWhatIsComputed) {
