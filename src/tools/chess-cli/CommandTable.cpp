@@ -24,9 +24,10 @@ const std::vector<Command>& Commands() {
         CHESS_CLI_COMMAND(BotCommand, "bot",
                           "--level L [--seed S] [--scores] [--reference] [--fen FEN] [MOVE ...]",
                           "the move the bot of level L plays; --scores lists every candidate's score first"),
-        CHESS_CLI_COMMAND(BenchCommand, "bench",
-                          "[--level L] [--reference] [--selfplay PLIES] [--seed S] [--suite FILE]",
-                          "time the bots over the fixed position suite, or over a self-play game"),
+        CHESS_CLI_COMMAND(
+            BenchCommand, "bench",
+            "[--level L] [--reference] [--selfplay PLIES [--drop-history]] [--seed S] [--suite FILE]",
+            "time the bots over the fixed position suite, or over a self-play game"),
     };
     return table;
 }
