@@ -64,9 +64,10 @@ const std::array<Recipe, 4> recipes = {{
 
 std::vector<BoardStyle> BuildBoardStyles() {
     std::vector<std::future<Engine::Texture>> textures;
+    // One thread per texture; where no thread can be had, the texture is built on the calling one.
     for (auto& recipe : recipes)
-        textures.push_back(
-            std::async(std::launch::async, [look = recipe.look] { return BuildBoardTexture(look); }));
+        textures.push_back(std::async(std::launch::async | std::launch::deferred,
+                                      [look = recipe.look] { return BuildBoardTexture(look); }));
     std::vector<BoardStyle> styles;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const Recipe& r = recipes[i];
