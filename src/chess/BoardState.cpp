@@ -64,6 +64,7 @@ BoardState::BoardState(const BoardState& previous, std::string_view move, Constr
     if ((IsWhiteFigure(a) && IsWhiteFigure(c)) || (IsBlackFigure(a) && IsBlackFigure(c)))
         throw MoveError("bad move " + QuoteMove(move) + ": " + BoardCoords::NameOf(to) +
                         " holds a figure of the mover's colour");
+    RefuseImpossibleCastling(move, from, to, a);
 
     lastMove.emplace(move);
     lastMovedFrom.emplace(move.substr(0, 2));
@@ -114,6 +115,27 @@ BoardState::BoardState(const BoardSetup& setup, ConstructType constructType)
     if (IsLegal && constructType != ConstructType::IgnorePossibleMoves &&
         constructType != ConstructType::IgnoreLegalityAndPossibleMoves)
         InitPossibleMoves();
+}
+
+void BoardState::RefuseImpossibleCastling(std::string_view move, Vec2i from, Vec2i to, Figure king) const {
+    if ((king != Figure::KingWhite && king != Figure::KingBlack) || std::abs(to.x - from.x) != 2) return;
+    // A king's two-file move brings the corner rook along. Where no rule could have allowed it (a
+    // damaged saved game), that would conjure a rook or wipe out a figure: refuse it instead.
+    const bool white = king == Figure::KingWhite;
+    const int row = white ? 0 : 7;
+    const bool kingSide = to.x > from.x;
+    const Vec2i corner{kingSide ? 7 : 0, row};
+    const Vec2i rookTo{kingSide ? 5 : 3, row};
+    const Figure rook = white ? Figure::CastleWhite : Figure::CastleBlack;
+    std::string why;
+    if (from != Vec2i{4, row} || to.y != row)
+        why = std::string("a king moves two files only to castle, along its rank from ") +
+              (white ? "e1" : "e8");
+    else if (At(corner) != rook)
+        why = "castling needs the " + FigureName(rook) + " on " + BoardCoords::NameOf(corner);
+    else if (At(rookTo) != Figure::Empty)
+        why = "castling needs " + BoardCoords::NameOf(rookTo) + " empty";
+    if (!why.empty()) throw MoveError("bad move " + QuoteMove(move) + ": " + why);
 }
 
 void BoardState::ApplyMove(Vec2i from, Vec2i to) {

@@ -37,7 +37,8 @@ public:
     explicit BoardState(const Tiles& tiles);
     // previous with move applied (castling's rook, promotion to a queen and the en passant capture
     // included). Throws MoveError when move is not "<square> <square>", the from-square is empty,
-    // both squares are the same or the target holds a figure of the mover's colour.
+    // both squares are the same, the target holds a figure of the mover's colour, or a king moves two
+    // files without standing on its home square with its rook on that corner and the rook's square free.
     BoardState(const BoardState& previous, std::string_view move,
                ConstructType constructType = ConstructType::Full);
     // A position given in full (see BoardSetup); check and legality are tested as after a move.
@@ -103,6 +104,7 @@ public:
 private:
     friend class Rules;
 
+    void RefuseImpossibleCastling(std::string_view move, Vec2i from, Vec2i to, Figure king) const;
     void ApplyMove(Vec2i from, Vec2i to);
     void Finish(ConstructType constructType);
     void TestCheckAndLegality(Figure kingToMove, Figure moverKing, ConstructType constructType);

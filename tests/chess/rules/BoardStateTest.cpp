@@ -308,6 +308,37 @@ TEST(BoardState, MalformedMovesAreRefusedWithTheReason) {
     }
 }
 
+TEST(BoardState, ACastlingNoRuleAllowsIsRefusedRatherThanConjuringARook) {
+    // Replayed without legality tests, as a damaged saved game would be.
+    struct Case {
+        const char* fen;
+        const char* move;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"4k3/8/8/8/8/8/8/4K3 w - - 0 1", "e1 g1", "castling needs the CastleWhite on h1"},
+             Case{"4k3/8/8/8/8/8/8/4K2n w - - 0 1", "e1 g1", "castling needs the CastleWhite on h1"},
+             Case{"4k3/8/8/8/8/8/8/R2nK3 w Q - 0 1", "e1 c1", "castling needs d1 empty"},
+             Case{"4k3/8/8/8/4K3/8/8/7R w - - 0 1", "e4 g4", "along its rank from e1"},
+             Case{"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "e1 c2", "along its rank from e1"},
+             Case{"4k2b/8/8/8/8/8/8/4K3 b - - 0 1", "e8 g8", "castling needs the CastleBlack on h8"},
+         }) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        const auto start = Fen::Load(c.fen);
+        try {
+            const BoardState s(*start, c.move, Mode::IgnoreLegalityAndPossibleMoves);
+            ADD_FAILURE() << "accepted";
+        } catch (const MoveError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    // With its rook on the corner a replayed castling goes through, whatever the memory says.
+    const BoardState replayed(*Fen::Load("r3k3/8/8/8/8/8/8/4K3 b - - 0 1"), "e8 c8",
+                              Mode::IgnoreLegalityAndPossibleMoves);
+    EXPECT_EQ(At(replayed, "d8"), F::CastleBlack);
+    EXPECT_TRUE(replayed.justCastled);
+}
+
 TEST(BoardState, ASquareValueBeyondAnyFigureIsRefused) {
     Tiles tiles = initialTiles;
     tiles[3][2] = static_cast<Figure>(300);
