@@ -165,7 +165,7 @@ Engine::Texture BuildBoardTexture(BoardLook look, std::uint32_t seed) {
     texture.rgba.resize(std::size_t(texture.width) * std::size_t(texture.height) * 4);
     for (int py = 0; py < texture.height; ++py) {
         for (int px = 0; px < texture.width; ++px) {
-            Colour c;
+            Colour c(0.5f);
             if (px < BoardTextureWidth / 2) {
                 Texel t = SquareTexel(px, py);
                 switch (look) {

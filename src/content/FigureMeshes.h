@@ -13,8 +13,8 @@ namespace Content {
 // materials. Built once on first use and shared; `Empty` gives no mesh.
 Engine::MeshPtr FigureMesh(Chess::Figure figure);
 
-// A fresh mesh of one figure, facing +X (knights too) whatever its colour; FigureMesh turns and caches
-// these.
+// A fresh mesh of one figure (empty for Empty or a value that is no figure), facing +X (knights too) whatever
+// its colour; FigureMesh turns and caches these.
 Engine::Mesh BuildFigureMesh(Chess::Figure figure);
 
 // The white figure of the same kind (PawnBlack gives PawnWhite); Empty stays Empty.

@@ -140,7 +140,7 @@ Engine::MeshPtr FlatFigureMesh() {
 
 Engine::Texture BuildFlatFigureTexture(Chess::Figure figure) {
     Engine::Texture texture;
-    if (figure == Chess::Figure::Empty) return texture;
+    if (Chess::ToInt(figure) < 1 || Chess::ToInt(figure) >= Chess::FigureCount) return texture;
     const int size = FlatFigureTextureSize;
     texture.width = texture.height = size;
     texture.rgba.assign(std::size_t(size) * std::size_t(size) * 4, 255);

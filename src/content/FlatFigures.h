@@ -24,7 +24,7 @@ constexpr int FlatFigureTextureSize = 128;
 // Built once on first use; `Empty` gives none.
 Engine::TexturePtr FlatFigureTexture(Chess::Figure figure);
 
-// A fresh texture (what FlatFigureTexture caches).
+// A fresh texture (what FlatFigureTexture caches); an empty one for Empty or a value that is no figure.
 Engine::Texture BuildFlatFigureTexture(Chess::Figure figure);
 
 // The Unicode chess symbol (UTF-8) of a figure, for text: ♔♕♖♗♘♙ for White, ♚♛♜♝♞♟ for Black;

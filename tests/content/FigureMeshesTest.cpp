@@ -57,7 +57,10 @@ TEST(FigureMeshes, HeightsRiseFromPawnToKingAsInATournamentSet) {
 }
 
 TEST(FigureMeshes, EmptyHasNoMeshAndBothColoursShareTheirShape) {
-    EXPECT_EQ(Content::FigureMesh(Figure::Empty), nullptr);
+    for (int value : {0, 13, -1, 99}) {
+        EXPECT_EQ(Content::FigureMesh(Figure(value)), nullptr) << value;
+        EXPECT_TRUE(Content::BuildFigureMesh(Figure(value)).vertices.empty()) << value;
+    }
     for (auto& kind : kinds) {
         auto white = Content::FigureMesh(kind.figure);
         auto black = Content::FigureMesh(Figure(Chess::ToInt(kind.figure) + 6));

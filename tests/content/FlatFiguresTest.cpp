@@ -53,6 +53,15 @@ TEST(FlatFigures, EveryFigureHasItsOwnPictureAndEmptyHasNone) {
     }
 }
 
+TEST(FlatFigures, ValuesThatAreNoFigureGiveNoPicture) {
+    for (int value : {0, 13, -1, 99}) {
+        EXPECT_EQ(Content::FlatFigureTexture(Figure(value)), nullptr) << value;
+        auto built = Content::BuildFlatFigureTexture(Figure(value));
+        EXPECT_EQ(built.width, 0) << value;
+        EXPECT_TRUE(built.rgba.empty()) << value;
+    }
+}
+
 TEST(FlatFigures, WhiteTokensAreLightAndBlackTokensDark) {
     for (int f = 1; f <= 6; ++f) {
         auto white = Content::FlatFigureTexture(Figure(f));
