@@ -64,18 +64,18 @@ Engine::Mesh Rook() {
 }
 
 Engine::Mesh Bishop() {
-    LatheOptions options = Options(56, 0.014f);
+    LatheOptions options = Options(64, 0.014f);
     options.warp = [](Vec3 p, float angle, float) {
         if (p.y < 0.91f || p.y > 1.34f) return p;
         // The mitre's slit: a groove where a tilted plane meets the front half of the mitre.
         const Vec3 planeNormal = glm::normalize(Vec3(0.0f, 0.78f, -0.62f));
         const Vec3 planePoint(0.0f, 1.14f, 0.0f);
-        float s = glm::dot(p - planePoint, planeNormal) / 0.026f;
+        float s = glm::dot(p - planePoint, planeNormal) / 0.04f;
         float groove = s * s < 1.0f ? (1.0f - s * s) * (1.0f - s * s) : 0.0f;
         float front = std::clamp((std::cos(angle) + 0.1f) / 0.5f, 0.0f, 1.0f);
         float r = std::hypot(p.x, p.z);
         if (r < 1e-6f || groove * front <= 0.0f) return p;
-        float cut = std::min(0.07f * groove * front, 0.6f * r);
+        float cut = std::min(0.045f * groove * front, 0.6f * r);
         float scale = (r - cut) / r;
         return Vec3(p.x * scale, p.y, p.z * scale);
     };

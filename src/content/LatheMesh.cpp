@@ -37,7 +37,10 @@ std::vector<Row> Rows(std::span<const ProfilePoint> profile, float maxStep) {
         Engine::Vec2 p0 = isBreak(k) ? 2.0f * p1 - p2 : At(profile[k - 1]);
         Engine::Vec2 p3 = isBreak(k + 1) ? 2.0f * p2 - p1 : At(profile[k + 2]);
         bool straight = isBreak(k) && isBreak(k + 1);
-        int steps = straight ? 1 : std::clamp(int(std::ceil(glm::length(p2 - p1) / maxStep)), 2, 64);
+        int steps = straight ? 1
+                             : std::clamp(int(std::ceil(glm::length(p2 - p1) *
+                                                        std::max(profile[k].density, 0.1f) / maxStep)),
+                                          2, 64);
         for (int s = 1; s <= steps; ++s) {
             float t = float(s) / float(steps);
             float w = profile[k].weight + (profile[k + 1].weight - profile[k].weight) * t;

@@ -15,6 +15,7 @@ struct ProfilePoint {
     float y = 0;
     bool sharp = false;
     float weight = 0;
+    float density = 1; // how much finer than `maxStep` the spline is sampled from here to the next point
 };
 
 struct LatheOptions {
