@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include <numbers>
 #include <string>
 
@@ -73,6 +75,20 @@ TEST(LatheMesh, IdentityWarpKeepsTheSurfaceAndItsNormals) {
         EXPECT_EQ(a.vertices[i].position, b.vertices[i].position);
         EXPECT_GT(glm::dot(a.vertices[i].normal, b.vertices[i].normal), 0.98f) << i;
     }
+}
+
+TEST(LatheMesh, DensitySamplesItsSpanMoreFinely) {
+    // A smooth bulge between two creases; only the upper span asks for finer sampling.
+    std::vector<ProfilePoint> profile = {
+        {0, 0, true}, {0.5f, 0, true}, {0.6f, 0.5f}, {0.5f, 1.0f, true}, {0, 1, true}};
+    auto rowsBetween = [](const std::vector<ProfilePoint>& rows, float y0, float y1) {
+        return std::count_if(rows.begin(), rows.end(), [&](auto& p) { return p.y > y0 && p.y < y1; });
+    };
+    auto plain = Content::SampleProfile(profile, 0.05f);
+    profile[2].density = 3.0f;
+    auto fine = Content::SampleProfile(profile, 0.05f);
+    EXPECT_EQ(rowsBetween(fine, 0.0f, 0.49f), rowsBetween(plain, 0.0f, 0.49f));
+    EXPECT_GE(rowsBetween(fine, 0.51f, 1.0f), 3 * rowsBetween(plain, 0.51f, 1.0f) - 3);
 }
 
 TEST(LatheMesh, TooShortAProfileGivesNothing) {
