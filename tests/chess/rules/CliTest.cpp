@@ -1,62 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "../support/CliRun.h"
+
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Chess::CliTesting::CliPath;
+using Chess::CliTesting::Lines;
+using Result = Chess::CliTesting::CliResult;
 
-// chess-cli is built into the same folder as this test program.
-fs::path CliPath() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "chess-cli";
-}
-
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
+// Each run gets a fresh scratch folder, removed straight after.
 Result RunCli(const std::vector<std::string>& args) {
     const fs::path dir = fs::path(testing::TempDir()) / ("chess-cli-test-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::string command = ShellQuote(CliPath().string());
-    for (const auto& arg : args) command += " " + ShellQuote(arg);
-    command += " >" + ShellQuote((dir / "out").string()) + " 2>" + ShellQuote((dir / "err").string());
-    const int status = std::system(command.c_str());
-    Result r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(dir / "out");
-    r.err = ReadFile(dir / "err");
+    Result r = Chess::CliTesting::RunCliIn(dir, args);
     fs::remove_all(dir);
     return r;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 class Cli : public testing::Test {
