@@ -1,5 +1,6 @@
 // Start-up cost of the generated assets: every board texture, figure mesh, flat figure picture
 // and sound clip is built once per run, so each benchmark builds one fresh set.
+#include "content/Assets.h"
 #include "content/BoardMeshes.h"
 #include "content/BoardStyles.h"
 #include "content/BoardTextures.h"
@@ -52,5 +53,12 @@ void EverythingOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(EverythingOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The caches filled once through PrepareAssets, as a front end does at start-up (one iteration: the
+// caches stay filled).
+void PrepareAssets(benchmark::State& state) {
+    for (auto _ : state) Content::PrepareAssets();
+}
+BENCHMARK(PrepareAssets)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
