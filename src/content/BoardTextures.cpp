@@ -89,7 +89,7 @@ Colour NormalSquare(const Texel& t, std::uint32_t seed) {
     return c * (1.0f + 0.02f * grain);
 }
 
-// A glazed ceramic tile inside grout; `tile` is the texel's distance from the tile's edge in texels.
+// A glazed ceramic tile inside grout; `edgeTexels` is the distance from the tile's edge in texels.
 Colour Tile(float edgeTexels, float x, float y, int cell, std::uint32_t seed, Colour glaze) {
     const float grout = 2.5f;
     if (edgeTexels < grout) {
@@ -101,7 +101,7 @@ Colour Tile(float edgeTexels, float x, float y, int cell, std::uint32_t seed, Co
     c *= 0.78f + 0.22f * Smoothstep(grout, grout + 5.0f, edgeTexels); // the rounded tile edge
     float speck = Noise::Hash(int(x * 640.0f), int(y * 640.0f), seed + 13u);
     if (speck > 0.995f) c *= 0.8f;
-    // The glaze catches a soft sheen towards one corner of each tile.
+    // Each tile came out of the kiln a shade lighter or darker than its neighbours.
     return c + Colour(0.04f) * Noise::Hash(cell, 1, seed);
 }
 

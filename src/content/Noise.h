@@ -5,7 +5,7 @@
 namespace Content::Noise {
 
 // Deterministic lattice noise for the generated textures: the same seed gives the same pixels on every
-// platform, so tests can pin the structure of a texture and the look never depends on the run.
+// run, so tests can pin the structure of a texture and the look never changes from one start to the next.
 
 // A hash of a lattice point to 0..1.
 float Hash(int x, int y, std::uint32_t seed);

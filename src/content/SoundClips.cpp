@@ -82,7 +82,7 @@ Engine::AudioClip Win() {
         bool last = i == 3;
         s.Tone(start, 1.4f - start, Note(notes[i]), last ? 0.55f : 0.4f, last ? 0.45f : 0.25f, 4, 1.8f);
     }
-    s.Tone(0.36f, 1.0f, Note(76), 0.2f, 0.4f, 2, 2.0f); // the third under the top note: a full chord
+    s.Tone(0.36f, 1.0f, Note(76), 0.2f, 0.4f, 2, 2.0f); // the chord's third held under the top note
     return s.Finish("win", 0.7f);
 }
 
