@@ -5,7 +5,7 @@ namespace Content::FigureProfiles {
 namespace {
 
 // The foot shared by all turned figures: a flat bottom, a rounded plinth and a step, scaled to the
-// figure's base radius. Returns the points after which the stem begins.
+// figure's base radius; each figure's stem continues from its last point.
 std::vector<ProfilePoint> Foot(float radius) {
     float s = radius / 0.33f;
     return {

@@ -18,7 +18,7 @@ std::vector<ProfilePoint> KnightBase();
 
 // The knight's head seen from its right side, facing +X, counter-clockwise.
 std::vector<Engine::Vec2> KnightHead();
-// The mane along the back of the neck, counter-clockwise.
+// The mane along the back of the neck (clockwise; the extrusion takes either winding).
 std::vector<Engine::Vec2> KnightMane();
 // The king's cross, centred on x = 0, counter-clockwise.
 std::vector<Engine::Vec2> KingCross();
