@@ -48,12 +48,8 @@ Tiles BoardState::GetTiles() const {
 BoardState::BoardState(const Tiles& tiles) : board(Pack(tiles)) {}
 
 BoardState::BoardState(const BoardState& previous, std::string_view move, ConstructType constructType)
-    : whiteKingHasMoved(previous.whiteKingHasMoved), blackKingHasMoved(previous.blackKingHasMoved),
-      whiteRookLeftHasMoved(previous.whiteRookLeftHasMoved),
-      blackRookLeftHasMoved(previous.blackRookLeftHasMoved),
-      whiteRookRightHasMoved(previous.whiteRookRightHasMoved),
-      blackRookRightHasMoved(previous.blackRookRightHasMoved), KilledWhites(previous.KilledWhites),
-      KilledBlacks(previous.KilledBlacks), board(previous.board) {
+    : CastlingMemory(previous), KilledWhites(previous.KilledWhites), KilledBlacks(previous.KilledBlacks),
+      board(previous.board) {
     const auto [from, to] = ParseMove(move);
     const Figure a = At(from);
     const Figure c = At(to);
@@ -74,12 +70,8 @@ BoardState::BoardState(const BoardState& previous, std::string_view move, Constr
 }
 
 BoardState::BoardState(const BoardState& previous, Vec2i from, Vec2i to, Unchecked)
-    : whiteKingHasMoved(previous.whiteKingHasMoved), blackKingHasMoved(previous.blackKingHasMoved),
-      whiteRookLeftHasMoved(previous.whiteRookLeftHasMoved),
-      blackRookLeftHasMoved(previous.blackRookLeftHasMoved),
-      whiteRookRightHasMoved(previous.whiteRookRightHasMoved),
-      blackRookRightHasMoved(previous.blackRookRightHasMoved), KilledWhites(previous.KilledWhites),
-      KilledBlacks(previous.KilledBlacks), board(previous.board) {
+    : CastlingMemory(previous), KilledWhites(previous.KilledWhites), KilledBlacks(previous.KilledBlacks),
+      board(previous.board) {
     const auto f = BoardCoords::NameChars(from);
     const auto t = BoardCoords::NameChars(to);
     lastMove.emplace(std::string{f[0], f[1], ' ', t[0], t[1]});
@@ -89,11 +81,8 @@ BoardState::BoardState(const BoardState& previous, Vec2i from, Vec2i to, Uncheck
 }
 
 BoardState::BoardState(const BoardSetup& setup, ConstructType constructType)
-    : whiteTurnNext(setup.whiteTurnNext), blackTurnNext(!setup.whiteTurnNext),
-      whiteKingHasMoved(setup.whiteKingHasMoved), blackKingHasMoved(setup.blackKingHasMoved),
-      whiteRookLeftHasMoved(setup.whiteRookLeftHasMoved), blackRookLeftHasMoved(setup.blackRookLeftHasMoved),
-      whiteRookRightHasMoved(setup.whiteRookRightHasMoved),
-      blackRookRightHasMoved(setup.blackRookRightHasMoved), board(Pack(setup.tiles)) {
+    : CastlingMemory(setup), whiteTurnNext(setup.whiteTurnNext), blackTurnNext(!setup.whiteTurnNext),
+      board(Pack(setup.tiles)) {
     // With no recorded move and White to move nobody has moved yet, as in the initial position;
     // with Black to move, White moved last.
     lastMoveByWhite = blackTurnNext;

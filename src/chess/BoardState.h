@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chess/BoardSetup.h"
+#include "chess/CastlingMemory.h"
 #include "chess/Figure.h"
 #include "chess/FigureList.h"
 #include "chess/Vec2i.h"
@@ -22,7 +23,8 @@ using BoardStateList = std::vector<BoardStatePtr>;
 
 // One position and how it was reached. Immutable after construction, except that its list of legal
 // successors is filled once, on demand. It never refers to the position it came from.
-class BoardState {
+// Of the castling flags it inherits, a rook's is set only by castling on that side.
+class BoardState : public CastlingMemory {
 public:
     enum class ConstructType : std::int32_t {
         Full = 0,                           // the move, check, legality and, when legal, the successors
@@ -58,25 +60,19 @@ public:
     BoardState(const BoardState&) = default;
     BoardState& operator=(const BoardState&) = delete;
 
-    std::optional<std::string> lastMove;
-    std::optional<std::string> lastMovedFrom;
-    std::optional<std::string> lastMovedTo;
+    // The flags come first so that they pack with the inherited ones: successors are copied often.
     bool lastMoveByWhite = false;
     bool lastMoveByBlack = false;
     bool whiteTurnNext = true;
     bool blackTurnNext = false;
     bool isCheck = false;
     bool IsLegal = true;
-    bool whiteKingHasMoved = false;
-    bool blackKingHasMoved = false;
-    // Set only by castling on that side ("Left" = the a-file rook, "Right" = the h-file rook).
-    bool whiteRookLeftHasMoved = false;
-    bool blackRookLeftHasMoved = false;
-    bool whiteRookRightHasMoved = false;
-    bool blackRookRightHasMoved = false;
     bool justAscendedPawn = false;
     bool justKilledAFigure = false;
     bool justCastled = false;
+    std::optional<std::string> lastMove;
+    std::optional<std::string> lastMovedFrom;
+    std::optional<std::string> lastMovedTo;
     FigureList KilledWhites;
     FigureList KilledBlacks;
 

@@ -14,14 +14,8 @@ std::optional<Search::PlainPosition> ToPlainPosition(const BoardState& board) {
             if (f == Figure::PawnWhite || f == Figure::PawnBlack) return std::nullopt;
         }
     }
-    Search::PlainPosition plain;
+    Search::PlainPosition plain{CastlingMemory(board)};
     plain.tiles = board.GetTiles();
-    plain.whiteKingHasMoved = board.whiteKingHasMoved;
-    plain.blackKingHasMoved = board.blackKingHasMoved;
-    plain.whiteRookLeftHasMoved = board.whiteRookLeftHasMoved;
-    plain.blackRookLeftHasMoved = board.blackRookLeftHasMoved;
-    plain.whiteRookRightHasMoved = board.whiteRookRightHasMoved;
-    plain.blackRookRightHasMoved = board.blackRookRightHasMoved;
     plain.whiteTurnNext = board.whiteTurnNext;
     if (board.lastMove) {
         const auto from = BoardCoords::ParseName(*board.lastMovedFrom);
