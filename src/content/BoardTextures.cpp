@@ -135,7 +135,7 @@ Colour Frame(BoardLook look, const Texel& t, std::uint32_t seed) {
     case BoardLook::Normal: {
         // A plain dark frame with a light line along the squares.
         Colour c(0.2f, 0.22f, 0.2f);
-        if (t.ly < 0.035f) c = Colour(0.85f, 0.82f, 0.7f);
+        if (t.ly < 0.07f) c = Colour(0.85f, 0.82f, 0.7f);
         return c * (1.0f + 0.02f * (Noise::Value(t.x * 24.0f, t.y * 24.0f, seed) - 0.5f));
     }
     case BoardLook::Tiled: {
