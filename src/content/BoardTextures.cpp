@@ -99,8 +99,8 @@ Colour Tile(float edgeTexels, float x, float y, int cell, std::uint32_t seed, Co
     float cloud = Noise::Fbm(x * 3.0f, y * 3.0f, seed + 7u + std::uint32_t(cell), 3);
     Colour c = glaze * (0.92f + 0.14f * cloud);
     c *= 0.78f + 0.22f * Smoothstep(grout, grout + 5.0f, edgeTexels); // the rounded tile edge
-    float speck = Noise::Hash(int(x * 640.0f), int(y * 640.0f), seed + 13u);
-    if (speck > 0.995f) c *= 0.8f;
+    float fleck = Noise::Hash(int(x * 640.0f), int(y * 640.0f), seed + 13u);
+    if (fleck > 0.995f) c *= 0.8f;
     // Each tile came out of the kiln a shade lighter or darker than its neighbours.
     return c + Colour(0.04f) * Noise::Hash(cell, 1, seed);
 }
