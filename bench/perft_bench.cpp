@@ -1,3 +1,4 @@
+#include "chess/FastBoardBridge.h"
 #include "chess/Fen.h"
 #include "chess/search/MoveLister.h"
 #include "chess/search/Perft.h"
@@ -5,33 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <vector>
 
 namespace {
 
 using Chess::Search::Perft;
-using Chess::Search::PlainPosition;
 using Chess::Search::Position;
 
 Position FromFen(const char* fen) {
-    const Chess::BoardSetup s = Chess::Fen::Parse(fen);
-    PlainPosition p;
-    p.tiles = s.tiles;
-    p.whiteTurnNext = s.whiteTurnNext;
-    p.whiteKingHasMoved = s.whiteKingHasMoved;
-    p.blackKingHasMoved = s.blackKingHasMoved;
-    p.whiteRookLeftHasMoved = s.whiteRookLeftHasMoved;
-    p.blackRookLeftHasMoved = s.blackRookLeftHasMoved;
-    p.whiteRookRightHasMoved = s.whiteRookRightHasMoved;
-    p.blackRookRightHasMoved = s.blackRookRightHasMoved;
-    if (s.lastMove) {
-        const std::string& m = *s.lastMove;
-        p.hasLastMove = true;
-        p.lastMovedFrom = {m[0] - 'a', m[1] - '1'};
-        p.lastMovedTo = {m[3] - 'a', m[4] - '1'};
-    }
-    return *Position::FromPlain(p);
+    return *Position::FromPlain(Chess::PlainPositionOf(Chess::Fen::Parse(fen)));
 }
 
 // Counts are this game's (queen-only promotion, its castling test, bare kings end the game), so

@@ -1,6 +1,7 @@
 #include "chess/FastBoardBridge.h"
 
 #include "chess/BoardCoords.h"
+#include "chess/MoveString.h"
 
 #include <cstdlib>
 
@@ -31,6 +32,19 @@ std::optional<Search::PlainPosition> ToPlainPosition(const BoardState& board) {
         plain.hasLastMove = true;
         plain.lastMovedFrom = *from;
         plain.lastMovedTo = *to;
+    }
+    return plain;
+}
+
+Search::PlainPosition PlainPositionOf(const BoardSetup& setup) {
+    Search::PlainPosition plain{CastlingMemory(setup)};
+    plain.tiles = setup.tiles;
+    plain.whiteTurnNext = setup.whiteTurnNext;
+    if (setup.lastMove) {
+        const auto [from, to] = ParseMove(*setup.lastMove);
+        plain.hasLastMove = true;
+        plain.lastMovedFrom = from;
+        plain.lastMovedTo = to;
     }
     return plain;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chess/BoardCoords.h"
-#include "chess/BoardSetup.h"
 #include "chess/BoardState.h"
+#include "chess/FastBoardBridge.h"
 #include "chess/Fen.h"
 #include "chess/search/MoveLister.h"
 #include "chess/search/PlainPosition.h"
@@ -10,50 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Chess::Search::Testing {
 
-inline PlainPosition PlainFromSetup(const BoardSetup& s) {
-    PlainPosition p;
-    p.tiles = s.tiles;
-    p.whiteTurnNext = s.whiteTurnNext;
-    p.whiteKingHasMoved = s.whiteKingHasMoved;
-    p.blackKingHasMoved = s.blackKingHasMoved;
-    p.whiteRookLeftHasMoved = s.whiteRookLeftHasMoved;
-    p.blackRookLeftHasMoved = s.blackRookLeftHasMoved;
-    p.whiteRookRightHasMoved = s.whiteRookRightHasMoved;
-    p.blackRookRightHasMoved = s.blackRookRightHasMoved;
-    if (s.lastMove) {
-        p.hasLastMove = true;
-        p.lastMovedFrom = *BoardCoords::ParseName(s.lastMove->substr(0, 2));
-        p.lastMovedTo = *BoardCoords::ParseName(s.lastMove->substr(3, 2));
-    }
-    return p;
-}
-
+// A position reached in play, as the game hands it to the fast board.
 inline PlainPosition PlainFromState(const BoardState& s) {
-    PlainPosition p;
-    p.tiles = s.GetTiles();
-    p.whiteTurnNext = s.whiteTurnNext;
-    p.whiteKingHasMoved = s.whiteKingHasMoved;
-    p.blackKingHasMoved = s.blackKingHasMoved;
-    p.whiteRookLeftHasMoved = s.whiteRookLeftHasMoved;
-    p.blackRookLeftHasMoved = s.blackRookLeftHasMoved;
-    p.whiteRookRightHasMoved = s.whiteRookRightHasMoved;
-    p.blackRookRightHasMoved = s.blackRookRightHasMoved;
-    if (s.lastMovedFrom && s.lastMovedTo) {
-        p.hasLastMove = true;
-        p.lastMovedFrom = *BoardCoords::ParseName(*s.lastMovedFrom);
-        p.lastMovedTo = *BoardCoords::ParseName(*s.lastMovedTo);
-    }
-    return p;
+    const std::optional<PlainPosition> plain = ToPlainPosition(s);
+    EXPECT_TRUE(plain.has_value()) << Fen::Write(s);
+    return plain.value_or(PlainPosition{});
 }
 
 inline PlainPosition PlainFromFen(std::string_view fen) {
-    return PlainFromSetup(Fen::Parse(fen));
+    return PlainPositionOf(Fen::Parse(fen));
 }
 
 inline Position PositionFromFen(std::string_view fen) {
