@@ -162,33 +162,22 @@ void BoardState::ApplyMove(Vec2i from, Vec2i to) {
         }
         break;
     case Figure::KingWhite:
-        if (to.x == from.x + 2) {
-            Set(7, 0, Figure::Empty);
-            Set(5, 0, Figure::CastleWhite);
-            whiteRookRightHasMoved = true;
-            justCastled = true;
-        } else if (to.x == from.x - 2) {
-            Set(0, 0, Figure::Empty);
-            Set(3, 0, Figure::CastleWhite);
-            whiteRookLeftHasMoved = true;
-            justCastled = true;
-        }
-        whiteKingHasMoved = true;
-        break;
-    case Figure::KingBlack:
-        if (to.x == from.x + 2) {
-            Set(7, 7, Figure::Empty);
-            Set(5, 7, Figure::CastleBlack);
-            blackRookRightHasMoved = true;
-            justCastled = true;
-        } else if (to.x == from.x - 2) {
-            Set(0, 7, Figure::Empty);
-            Set(3, 7, Figure::CastleBlack);
-            blackRookLeftHasMoved = true;
+    case Figure::KingBlack: {
+        const bool white = a == Figure::KingWhite;
+        if (std::abs(to.x - from.x) == 2) {
+            // Castling: the corner rook comes to the square the king crossed.
+            const int row = white ? 0 : 7;
+            const bool kingSide = to.x > from.x;
+            Set(kingSide ? 7 : 0, row, Figure::Empty);
+            Set(kingSide ? 5 : 3, row, white ? Figure::CastleWhite : Figure::CastleBlack);
+            bool& rookMoved = white ? (kingSide ? whiteRookRightHasMoved : whiteRookLeftHasMoved)
+                                    : (kingSide ? blackRookRightHasMoved : blackRookLeftHasMoved);
+            rookMoved = true;
             justCastled = true;
         }
-        blackKingHasMoved = true;
+        (white ? whiteKingHasMoved : blackKingHasMoved) = true;
         break;
+    }
     default:
         break;
     }
