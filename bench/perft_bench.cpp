@@ -13,6 +13,9 @@ namespace {
 using Chess::Search::Perft;
 using Chess::Search::Position;
 
+// The usual perft test position with castling, en passant, pins and promotions within reach.
+constexpr const char* kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
 Position FromFen(const char* fen) {
     return *Position::FromPlain(Chess::PlainPositionOf(Chess::Fen::Parse(fen)));
 }
@@ -35,7 +38,7 @@ void BM_PerftInitial6(benchmark::State& state) {
     Run(state, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 6);
 }
 void BM_PerftKiwipete5(benchmark::State& state) {
-    Run(state, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 5);
+    Run(state, kiwipete, 5);
 }
 void BM_PerftRookEndgame7(benchmark::State& state) {
     Run(state, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 7);
@@ -49,7 +52,7 @@ void BM_PerftMiddlegame5(benchmark::State& state) {
 
 // One listing of all legal moves in the game's order, the cost the game and the bots pay per node.
 void BM_ListInOrderKiwipete(benchmark::State& state) {
-    const Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    const Position position = FromFen(kiwipete);
     Chess::Search::MoveList moves;
     for (auto _ : state) {
         position.GenerateLegalInListOrder(moves);
@@ -59,7 +62,7 @@ void BM_ListInOrderKiwipete(benchmark::State& state) {
 }
 
 void BM_ListUnorderedKiwipete(benchmark::State& state) {
-    const Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    const Position position = FromFen(kiwipete);
     Chess::Search::MoveList moves;
     for (auto _ : state) {
         position.GenerateLegal(moves);
@@ -69,13 +72,13 @@ void BM_ListUnorderedKiwipete(benchmark::State& state) {
 }
 
 void BM_CountKiwipete(benchmark::State& state) {
-    const Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    const Position position = FromFen(kiwipete);
     for (auto _ : state) benchmark::DoNotOptimize(position.CountLegal());
 }
 
 // What the game's rules pay per listing: every move described, with its check test.
 void BM_MoveListerKiwipete(benchmark::State& state) {
-    Position position = FromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    Position position = FromFen(kiwipete);
     std::vector<Chess::Search::ListedMove> listed;
     for (auto _ : state) {
         Chess::Search::MoveLister::List(position, listed);
