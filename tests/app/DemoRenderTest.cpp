@@ -1,6 +1,7 @@
 #include "RenderHarness.h"
 #include "app/EngineSource.h"
 #include "engine/Camera.h"
+#include "engine/Rotation.h"
 #include "engine/Text.h"
 #include "game/demo/ChessUiEngine.h"
 
@@ -190,6 +191,24 @@ TEST_F(DemoRender, ResizeChangesTheDrawnSizeAndTheEngineScreen) {
     // The camera follows the new aspect, so the board is still drawn where the engine says it is.
     EXPECT_TRUE(Wood(At(img, OnBoard(27) + Engine::Vec3(1.2f, 0, 1.2f))));
     EXPECT_TRUE(Wood(At(img, OnBoard(36) + Engine::Vec3(1.2f, 0, 1.2f))));
+}
+
+TEST_F(DemoRender, AnOrthographicTopDownCameraDrawsWhereTheEngineProjects) {
+    Frames(1); // the scene is built in the first frame
+    Engine::Camera& cam = Camera();
+    cam.orthographic = true;
+    cam.orthographicSize = 20.0f;
+    cam.Object().SetPosition({0.0f, 60.0f, 0.0f});
+    cam.Object().SetRotation(Engine::Rotation::Euler(90.0f, 0.0f, 90.0f));
+    Frames(2);
+    MoveMouseOver(OnBoard(33));
+    const Image img = Frames(3);
+    EXPECT_EQ(Label(), "B5");
+    EXPECT_TRUE(Highlighted(At(img, OnBoard(33))));
+    // Straight down, the highlight covers its whole cell and no more.
+    EXPECT_TRUE(Highlighted(At(img, OnBoard(33) + Engine::Vec3(1.5f, 0, 1.5f))));
+    EXPECT_FALSE(Highlighted(At(img, OnBoard(33) + Engine::Vec3(2.5f, 0, 0))));
+    EXPECT_TRUE(Wood(At(img, OnBoard(34) + Engine::Vec3(1.2f, 0, 1.2f))));
 }
 
 TEST_F(DemoRender, QuitEventEndsTheLoop) {
