@@ -68,35 +68,39 @@ void MakeDelaunay(const std::vector<Engine::Vec2>& points, std::vector<std::uint
                      (double(pc.x) * pc.x + double(pc.y) * pc.y) * Cross(pa, pb);
         return det > 1e-12;
     };
-    for (int pass = 0; pass < 64; ++pass) {
-        std::unordered_map<std::uint64_t, std::size_t> owner; // directed edge -> triangle
-        std::size_t count = triangles.size() / 3;
-        for (std::size_t t = 0; t < count; ++t)
-            for (int e = 0; e < 3; ++e)
-                owner[EdgeKey(triangles[t * 3 + e], triangles[t * 3 + (e + 1) % 3])] = t;
-        std::vector<bool> touched(count, false);
-        bool flipped = false;
-        for (std::size_t t = 0; t < count; ++t) {
-            for (int e = 0; e < 3 && !touched[t]; ++e) {
-                std::uint32_t a = triangles[t * 3 + e], b = triangles[t * 3 + (e + 1) % 3],
-                              c = triangles[t * 3 + (e + 2) % 3];
-                auto it = owner.find(EdgeKey(b, a));
-                if (it == owner.end()) continue;
-                std::size_t u = it->second;
-                if (touched[u]) continue;
-                std::uint32_t d = triangles[u * 3] + triangles[u * 3 + 1] + triangles[u * 3 + 2] - a - b;
-                if (!inCircle(a, b, c, d)) continue;
-                // The flipped pair (c, a, d) and (d, b, c) must both stay counter-clockwise.
-                if (Cross(points[a] - points[c], points[d] - points[c]) <= 0.0f ||
-                    Cross(points[b] - points[d], points[c] - points[d]) <= 0.0f)
-                    continue;
-                triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
-                triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
-                touched[t] = touched[u] = true;
-                flipped = true;
-            }
+    std::unordered_map<std::uint64_t, std::size_t> owner; // directed edge -> triangle
+    owner.reserve(triangles.size() * 2);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> work; // edges to check
+    for (std::size_t t = 0; t < triangles.size() / 3; ++t)
+        for (int e = 0; e < 3; ++e) {
+            std::uint32_t a = triangles[t * 3 + e], b = triangles[t * 3 + (e + 1) % 3];
+            owner[EdgeKey(a, b)] = t;
+            work.push_back({a, b});
         }
-        if (!flipped) break;
+    auto third = [&](std::size_t t, std::uint32_t a, std::uint32_t b) {
+        return triangles[t * 3] + triangles[t * 3 + 1] + triangles[t * 3 + 2] - a - b; // wraps, exactly
+    };
+    // Each flip makes the triangulation strictly more Delaunay, so this ends; the guard only covers
+    // rounding ties.
+    for (std::size_t guard = 0; !work.empty() && guard < 64 * triangles.size(); ++guard) {
+        auto [a, b] = work.back();
+        work.pop_back();
+        auto it = owner.find(EdgeKey(a, b)), jt = owner.find(EdgeKey(b, a));
+        if (it == owner.end() || jt == owner.end()) continue; // the outline, or flipped away meanwhile
+        std::size_t t = it->second, u = jt->second;
+        std::uint32_t c = third(t, a, b), d = third(u, b, a);
+        if (!inCircle(a, b, c, d)) continue;
+        // The flipped pair (c, a, d) and (d, b, c) must both stay counter-clockwise.
+        if (Cross(points[a] - points[c], points[d] - points[c]) <= 0.0f ||
+            Cross(points[b] - points[d], points[c] - points[d]) <= 0.0f)
+            continue;
+        triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
+        triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
+        owner.erase(EdgeKey(a, b));
+        owner.erase(EdgeKey(b, a));
+        owner[EdgeKey(a, d)] = t, owner[EdgeKey(d, c)] = t;
+        owner[EdgeKey(b, c)] = u, owner[EdgeKey(c, d)] = u;
+        work.insert(work.end(), {{c, a}, {a, d}, {d, b}, {b, c}});
     }
 }
 

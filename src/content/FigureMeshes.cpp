@@ -141,12 +141,28 @@ Engine::Mesh Knight() {
         return 0.03f * (KnightHalfThickness(p.x, p.y) / 0.15f) *
                Smoothstep(bevel, bevel + 0.16f, DistanceToOutline(p, outline));
     };
+    auto surface = [&](Vec2 p) { return KnightHalfThickness(p.x, p.y) + swell(p); };
+    // The flat faces' own vertices (the rounded edge has others): their normals come from the surface's
+    // slope rather than from the irregular triangles laid over it.
+    std::vector<bool> face(head.vertices.size());
+    for (std::size_t i = 0; i < head.vertices.size(); ++i)
+        face[i] = std::abs(head.vertices[i].normal.z) > 0.999f;
     for (auto& v : head.vertices) {
         Vec2 p(v.position.x, v.position.y);
         v.position.z = v.position.z * KnightHalfThickness(p.x, p.y) / (halfDepth + bevel) +
                        std::copysign(swell(p), v.position.z);
     }
     MeshTools::ComputeNormals(head);
+    const float h = 0.004f;
+    for (std::size_t i = 0; i < head.vertices.size(); ++i) {
+        if (!face[i]) continue;
+        auto& v = head.vertices[i];
+        Vec2 p(v.position.x, v.position.y);
+        float dx = (surface(p + Vec2(h, 0)) - surface(p - Vec2(h, 0))) / (2.0f * h);
+        float dy = (surface(p + Vec2(0, h)) - surface(p - Vec2(0, h))) / (2.0f * h);
+        float side = v.position.z > 0.0f ? 1.0f : -1.0f;
+        v.normal = glm::normalize(Vec3(-dx, -dy, side));
+    }
     MeshTools::Append(mesh, head);
 
     auto maneOutline = SmoothClosedCurve(FigureProfiles::KnightMane(), 3);
@@ -154,7 +170,6 @@ Engine::Mesh Knight() {
 
     // Eyes on both cheeks, and nostrils at the muzzle.
     for (float side : {-1.0f, 1.0f}) {
-        auto surface = [&](Vec2 p) { return KnightHalfThickness(p.x, p.y) + swell(p); };
         const Vec2 eye(0.17f, 1.15f), nostril(0.40f, 1.0f);
         MeshTools::Append(mesh, Sphere(Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 16));
         MeshTools::Append(mesh, Sphere(Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 12));
