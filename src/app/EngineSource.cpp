@@ -1,11 +1,13 @@
 #include "app/EngineSource.h"
 
 #include "app/AudioDevice.h"
+#include "content/Assets.h"
 #include "content/DemoScene.h"
 #include "engine/AudioEventQueue.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Text.h"
 
@@ -63,6 +65,8 @@ std::vector<std::string> SceneNames() {
 }
 
 EngineSource::EngineSource(const std::string& firstScene, int width, int height) : runtime({width, height}) {
+    // Meshes, textures and sounds are built here on several threads rather than on first use in play.
+    Content::PrepareAssets();
     RegisterScenes(runtime);
     if (!runtime.HasScene(firstScene)) throw std::invalid_argument("unknown scene '" + firstScene + "'");
     runtime.LoadScene(firstScene);
@@ -70,6 +74,14 @@ EngineSource::EngineSource(const std::string& firstScene, int width, int height)
 
 EngineSource::~EngineSource() {
     runtime.Shutdown();
+}
+
+void EngineSource::Step(float deltaSeconds) {
+    try {
+        runtime.Step(deltaSeconds);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("a behaviour failed: ") + e.what());
+    }
 }
 
 void EngineSource::Collect(FrameDraw& out, int, int) {

@@ -25,7 +25,8 @@ public:
 
     Engine::InputState& Input() override { return runtime.Input(); }
     void SetScreenSize(int width, int height) override { runtime.SetScreenSize({width, height}); }
-    void Step(float deltaSeconds) override { runtime.Step(deltaSeconds); }
+    // A behaviour's error is logged and the game goes on, as a shipped game would.
+    void Step(float deltaSeconds) override;
     void Collect(FrameDraw& out, int width, int height) override;
     void Mix(AudioDevice& audio) override;
     bool QuitRequested() const override { return runtime.IsQuitRequested(); }

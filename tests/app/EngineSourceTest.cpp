@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -43,6 +44,27 @@ TEST(EngineSource, TheEnginesQuitRequestReachesTheLoop) {
     CollectScene(source, [](Engine::Scene& s) { s.CreateObject("Quitter").AddComponent<QuitsAtOnce>(); });
     source.Step(1.0f / 60.0f);
     EXPECT_TRUE(source.QuitRequested());
+}
+
+class FailsEveryFrame : public Engine::Behaviour {
+public:
+    int* frames = nullptr;
+    void Update() override {
+        ++*frames;
+        throw std::runtime_error("tile index out of range");
+    }
+};
+
+TEST(EngineSource, ABehavioursErrorIsLoggedAndTheGameGoesOn) {
+    Engine::LogCapture log;
+    EngineSource source("demo", 540, 960);
+    int frames = 0;
+    CollectScene(source, [&frames](Engine::Scene& s) {
+        s.CreateObject("Faulty").AddComponent<FailsEveryFrame>().frames = &frames;
+    });
+    EXPECT_NO_THROW(source.Step(1.0f / 60.0f));
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "tile index out of range"));
 }
 
 TEST(EngineSource, CollectsWhatIsActiveWithItsPlacementAndLayers) {
