@@ -34,6 +34,7 @@ App::~App() {
 }
 
 void App::Frame(float deltaSeconds) {
+    const auto polled = std::chrono::steady_clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e)) input->Handle(e, source->Input());
     // A programmatic resize may not have sent its event yet; the window's own size is the truth.
@@ -44,6 +45,7 @@ void App::Frame(float deltaSeconds) {
     sizeChangedLastFrame = input->TakeSizeChange();
     if (input->QuitRequested()) quit = true;
 
+    timing.events = MsSince(polled);
     const auto started = std::chrono::steady_clock::now();
     source->SetScreenSize(dw, dh);
     source->Step(deltaSeconds);
@@ -69,7 +71,9 @@ Image App::Capture() const {
 }
 
 void App::Present() {
+    const auto started = std::chrono::steady_clock::now();
     window->Swap();
+    timing.present = MsSince(started);
 }
 
 bool App::QuitRequested() const {

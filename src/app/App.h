@@ -41,7 +41,7 @@ public:
 
     // Where the last frame's time went, in milliseconds, for --bench-frames.
     struct Timing {
-        double step = 0, draw = 0, present = 0;
+        double events = 0, step = 0, draw = 0, present = 0;
     };
     const Timing& LastTiming() const { return timing; }
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }

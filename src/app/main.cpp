@@ -64,6 +64,7 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
             const auto now = Clock::now();
             times.push_back(Ms(now - last));
             last = now;
+            sum.events += app.LastTiming().events;
             sum.step += app.LastTiming().step;
             sum.draw += app.LastTiming().draw;
             sum.present += app.LastTiming().present;
@@ -78,9 +79,8 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
                     std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
                     sorted[sorted.size() / 2], sorted.back());
         const double n = double(o.benchFrames);
-        std::printf(
-            "per frame: engine step %.2f ms, drawing calls %.2f ms, swap (the renderer finishing) %.2f ms\n",
-            sum.step / n, sum.draw / n, sum.present / n);
+        std::printf("per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
+                    sum.events / n, sum.step / n, sum.draw / n, sum.present / n);
         return 0;
     }
 
