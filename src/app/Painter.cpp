@@ -42,8 +42,8 @@ void main() {
     float diffuse = max(dot(n, uLightDir), 0.0);
     vec3 toEye = normalize(uEye - vWorld);
     vec3 halfway = normalize(uLightDir + toEye);
-    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 32.0) * 0.25 : 0.0;
-    vec3 rgb = base.rgb * (uAmbient + uLightColour * diffuse) + uLightColour * specular;
+    float shine = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 32.0) * 0.25 : 0.0;
+    vec3 rgb = base.rgb * (uAmbient + uLightColour * diffuse) + uLightColour * shine;
     fragColour = vec4(rgb, base.a);
 }
 )";
