@@ -14,6 +14,7 @@ TextRasterizer::TextRasterizer(std::string fontPath) : path(std::move(fontPath))
         std::fprintf(stderr, "chess3d: text is off: %s\n", TTF_GetError());
         return;
     }
+    ttfStarted = true;
     ready = true;
     if (!Font(16)) {
         std::fprintf(stderr, "chess3d: text is off: cannot open %s: %s\n", path.c_str(), TTF_GetError());
@@ -24,7 +25,7 @@ TextRasterizer::TextRasterizer(std::string fontPath) : path(std::move(fontPath))
 TextRasterizer::~TextRasterizer() {
     for (auto& [key, e] : cache) glDeleteTextures(1, &e.image.texture);
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
-    if (ready || !fonts.empty() || TTF_WasInit()) TTF_Quit();
+    if (ttfStarted) TTF_Quit(); // counted: another user of SDL2_ttf keeps it running
 }
 
 TTF_Font* TextRasterizer::Font(int pixelSize) {

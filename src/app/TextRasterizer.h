@@ -47,6 +47,7 @@ private:
     };
     std::string path;
     bool ready = false;
+    bool ttfStarted = false;
     std::map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, Entry> cache;
     std::uint64_t frame = 0;
