@@ -181,10 +181,26 @@ TEST_F(DemoRender, AFingerMovesTheHighlightLikeTheMouse) {
     EXPECT_EQ(Runtime().Input().TouchCount(), 1);
 }
 
+// Rows of the top band that hold the label's white ink: the drawn height of the text.
+int LabelInkRows(const Image& img) {
+    int rows = 0;
+    for (int y = 0; y < img.height / 6; ++y) {
+        bool ink = false;
+        for (int x = 0; x < img.width && !ink; ++x) ink = Brightness(Pixel(img, x, y)) > 600;
+        rows += ink;
+    }
+    return rows;
+}
+
 TEST_F(DemoRender, ResizeChangesTheDrawnSizeAndTheEngineScreen) {
     Frames(2);
+    MoveMouseOver(OnBoard(28));
+    const int before = LabelInkRows(Frames(3));
+    ASSERT_GT(before, 20);
     app->GetWindow().Resize(360, 640);
     const Image img = Frames(3);
+    // The screen canvas scales with the screen from its reference size: two thirds the size here.
+    EXPECT_NEAR(double(LabelInkRows(img)) / before, 2.0 / 3.0, 0.08);
     EXPECT_EQ(img.width, 360);
     EXPECT_EQ(img.height, 640);
     EXPECT_EQ(Runtime().ScreenSize(), (Engine::Vec2i{360, 640}));
