@@ -47,14 +47,19 @@ void App::Frame(float deltaSeconds) {
 
     timing.events = MsSince(polled);
     const auto started = std::chrono::steady_clock::now();
-    source->SetScreenSize(dw, dh);
+    // A minimised window has no pixels; the game keeps the last real size rather than a zero one.
+    const bool visible = dw > 0 && dh > 0;
+    if (visible) source->SetScreenSize(dw, dh);
     source->Step(deltaSeconds);
     source->Mix(*audio);
     audio->Sweep();
 
     timing.step = MsSince(started);
     const auto drawStarted = std::chrono::steady_clock::now();
-    window->DrawableSize(dw, dh);
+    if (!visible) {
+        timing.draw = 0;
+        return;
+    }
     // Reused from frame to frame so that its lists keep their storage.
     draw.cameras.clear();
     draw.meshes.clear();
