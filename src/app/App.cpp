@@ -14,16 +14,25 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 } // namespace
 
 App::App(const Settings& s, const std::function<std::unique_ptr<FrameSource>()>& makeSource) {
+    auto t = std::chrono::steady_clock::now();
+    auto lap = [&t](double& into) {
+        into = MsSince(t);
+        t = std::chrono::steady_clock::now();
+    };
     window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible);
     vsynced = window->SetVsync(s.vsync) && s.vsync;
+    lap(startup.window);
     renderer = std::make_unique<Renderer>();
+    lap(startup.renderer);
     audio = std::make_unique<AudioDevice>();
+    lap(startup.audio);
     if (!audio->Open()) std::fprintf(stderr, "chess3d: %s; playing silently\n", audio->Problem().c_str());
     int ww, wh, dw, dh;
     window->Size(ww, wh);
     window->DrawableSize(dw, dh);
     input = std::make_unique<InputMapper>(ww, wh, dw, dh);
     source = makeSource();
+    lap(startup.source);
 }
 
 App::~App() {

@@ -44,6 +44,12 @@ public:
         double events = 0, step = 0, draw = 0, present = 0;
     };
     const Timing& LastTiming() const { return timing; }
+    // Where start-up went, in milliseconds: window and context, shaders, audio device, the source
+    // (for the game: assets and the first scene's registration).
+    struct Startup {
+        double window = 0, renderer = 0, audio = 0, source = 0;
+    };
+    const Startup& StartupTiming() const { return startup; }
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
 
 private:
@@ -58,6 +64,7 @@ private:
     bool vsynced = false;
     bool sizeChangedLastFrame = false;
     Timing timing;
+    Startup startup;
 };
 
 } // namespace Frontend

@@ -75,6 +75,11 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         app.DrawableSize(w, h);
         std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
         std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
+        const auto& s = app.StartupTiming();
+        std::printf(
+            "start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
+            "%.1f ms\n",
+            s.window, s.renderer, s.audio, s.source);
         std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
                     std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
                     sorted[sorted.size() / 2], sorted.back());
