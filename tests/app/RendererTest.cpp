@@ -256,19 +256,29 @@ TEST_F(Render, SpritesAndMeshTexturesKeepTheirOrientation) {
     EXPECT_GT(topRight.g, bottomLeft.r);
 }
 
-TEST_F(Render, ChessGlyphsRender) {
+TEST_F(Render, ChessGlyphsRenderAsThemselvesNotAsMissingGlyphBoxes) {
     Open(200, 100);
-    CanvasDraw canvas;
-    UiDraw label;
-    label.isText = true;
-    label.text = "\u2654\u265F"; // white king, black pawn
-    label.fontSize = 40;
-    label.rect = {0, 0, 200, 100};
-    canvas.items = {label};
-    source->frame.canvases = {canvas};
-    const auto ink = Ink(Draw());
-    EXPECT_GT(ink.count, 100);
-    EXPECT_GT(ink.Width(), 40);
+    auto inkOf = [&](const char* text) {
+        CanvasDraw canvas;
+        UiDraw label;
+        label.isText = true;
+        label.text = text;
+        label.fontSize = 40;
+        label.rect = {0, 0, 200, 100};
+        canvas.items = {label};
+        source->frame.canvases = {canvas};
+        return Ink(Draw());
+    };
+    const auto king = inkOf("\u2654");    // white king: an outline
+    const auto pawn = inkOf("\u265F");    // black pawn: a filled shape
+    const auto missing = inkOf("\u0378"); // no such character: the font's box
+    EXPECT_GT(king.count, 100);
+    EXPECT_GT(pawn.count, 100);
+    EXPECT_NE(king.count, missing.count);
+    EXPECT_NE(pawn.count, missing.count);
+    // The filled pawn inks more of its box than the king's outline does.
+    EXPECT_GT(double(pawn.count) / (pawn.Width() * pawn.Height()),
+              double(king.count) / (king.Width() * king.Height()));
 }
 
 TEST_F(Render, WorldCanvasIsHiddenBehindNearerMeshes) {
