@@ -103,8 +103,11 @@ TEST_F(Render, LitMeshShowsWhereTheCameraSeesItAndBackgroundElsewhere) {
     ASSERT_EQ(img.width, 200);
     EXPECT_TRUE(Reddish(Pixel(img, 100, 100)));
     EXPECT_TRUE(Blue(Pixel(img, 5, 5)));
-    // Lighting darkens the colour below full red but keeps it well above the ambient alone.
-    EXPECT_LT(Pixel(img, 100, 100).r, 255);
+    // Turned so that it faces up towards the light, the same quad is lit brighter: normals follow the model.
+    MeshDraw tilted = At(Quad(1.0f), {0, 0, 0}, {1, 0, 0, 1});
+    tilted.model = glm::rotate(tilted.model, glm::radians(-60.0f), glm::vec3(1, 0, 0));
+    source->frame.meshes = {tilted};
+    EXPECT_GT(Pixel(Draw(), 100, 100).r, Pixel(img, 100, 100).r + 40);
     // A mesh placed to the right in the world shows to the right on screen.
     source->frame.meshes = {At(Quad(1.0f), {3, 0, 0}, {1, 0, 0, 1})};
     const Image moved = Draw();
