@@ -83,15 +83,23 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
         painter.Clear(cam->background, cam->clearColour, cam->clearDepth);
         const glm::mat4 viewProj = cam->projection * cam->view;
         painter.BeginMeshes(viewProj, cam->eye, light, glm::determinant(glm::mat3(cam->view)) < 0.0f);
-        // Opaque first, then see-through meshes so that what lies behind them is already drawn.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const MeshDraw& m : frame.meshes) {
-                if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
-                if ((m.colour.a < 1.0f) != (pass == 1)) continue;
-                const GLuint tex = m.texture ? cache.Texture(m.texture) : 0;
-                painter.DrawMesh(cache.Mesh(m.mesh), m.model, m.colour, tex);
+        // Opaque first, then see-through meshes from far to near, so that what lies behind each of
+        // them is already drawn when it is blended.
+        transparent.clear();
+        for (const MeshDraw& m : frame.meshes) {
+            if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
+            if (m.colour.a < 1.0f) {
+                const glm::vec3 centre(m.model[3]);
+                transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), &m});
+                continue;
             }
+            painter.DrawMesh(cache.Mesh(m.mesh), m.model, m.colour, m.texture ? cache.Texture(m.texture) : 0);
         }
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [distance, m] : transparent)
+            painter.DrawMesh(cache.Mesh(m->mesh), m->model, m->colour,
+                             m->texture ? cache.Texture(m->texture) : 0);
         for (const CanvasDraw& canvas : frame.canvases) {
             if (!canvas.worldSpace) continue;
             // Text on a world canvas is rasterised at about the pixels one canvas unit covers here.

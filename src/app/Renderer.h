@@ -5,6 +5,9 @@
 #include "app/Painter.h"
 #include "app/TextRasterizer.h"
 
+#include <utility>
+#include <vector>
+
 namespace Frontend {
 
 // Draws a FrameDraw with OpenGL: every camera by depth with the meshes on its layers and the
@@ -27,6 +30,7 @@ private:
     Painter painter;
     GpuCache cache;
     TextRasterizer text;
+    std::vector<std::pair<float, const MeshDraw*>> transparent; // squared distance, kept between frames
 };
 
 } // namespace Frontend

@@ -126,6 +126,18 @@ TEST_F(Render, NearerMeshHidesFartherOneWhateverTheOrder) {
     EXPECT_TRUE(Reddish(Pixel(img, 100, 65)));
 }
 
+TEST_F(Render, SeeThroughMeshesBlendFarToNearWhateverTheOrder) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    source->frame.cameras[0].background = {0, 0, 0, 1};
+    // Listed near first: drawn in that order, the far green one would end up on top.
+    source->frame.meshes = {At(Quad(1.0f), {0, 0, 2}, {1, 0, 0, 0.8f}),
+                            At(Quad(2.0f), {0, 0, -2}, {0, 1, 0, 0.8f})};
+    const Rgb p = Pixel(Draw(), 100, 100);
+    EXPECT_GT(p.r, 2 * p.g);
+    EXPECT_GT(p.g, 5); // the far one still shows through
+}
+
 TEST_F(Render, CamerasDrawByDepthIntoTheirViewports) {
     Open(200, 100);
     CameraDraw full = LookingDownZ();
