@@ -85,6 +85,16 @@ std::vector<Graphic*> Canvas::Graphics() const {
     return graphics;
 }
 
+bool Canvas::IsUnderEnabledCanvas(const SceneObject& object) {
+    bool underCanvas = false;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (auto* canvas = o->GetComponent<Canvas>()) {
+            if (!canvas->IsEnabled()) return false;
+            underCanvas = true;
+        }
+    return underCanvas;
+}
+
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> canvases = scene.FindComponents<Canvas>();
     std::erase_if(canvases, [](const Canvas* c) {

@@ -55,6 +55,9 @@ public:
     // The root canvases of the scene to draw, in draw order: active, enabled, and ordered by sort
     // order, then hierarchy. Screen-space canvases go over world-space ones whatever the order.
     static std::vector<Canvas*> RootCanvases(const class Scene& scene);
+
+    // A widget counts only inside a canvas, and only while every canvas above it is enabled.
+    static bool IsUnderEnabledCanvas(const SceneObject& object);
 };
 
 } // namespace Engine

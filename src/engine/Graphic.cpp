@@ -16,13 +16,7 @@ Rect Graphic::CanvasRect() const {
 
 bool Graphic::IsShown() const {
     if (!IsActiveAndEnabled()) return false;
-    bool underCanvas = false;
-    for (const SceneObject* o = &Object(); o; o = o->Parent())
-        if (auto* canvas = o->GetComponent<Canvas>()) {
-            if (!canvas->IsEnabled()) return false;
-            underCanvas = true;
-        }
-    return underCanvas;
+    return Canvas::IsUnderEnabledCanvas(Object());
 }
 
 } // namespace Engine

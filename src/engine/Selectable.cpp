@@ -8,13 +8,7 @@ namespace Engine {
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !IsActiveAndEnabled()) return false;
-    bool underCanvas = false;
-    for (const SceneObject* o = &Object(); o; o = o->Parent())
-        if (auto* canvas = o->GetComponent<Canvas>()) {
-            if (!canvas->IsEnabled()) return false;
-            underCanvas = true;
-        }
-    return underCanvas;
+    return Canvas::IsUnderEnabledCanvas(Object());
 }
 
 Canvas* Selectable::GetCanvas() const {
