@@ -19,7 +19,7 @@ App::App(const Settings& s, const std::function<std::unique_ptr<FrameSource>()>&
         into = MsSince(t);
         t = std::chrono::steady_clock::now();
     };
-    window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible);
+    window = std::make_unique<Window>("chess3d", s.width, s.height, s.visible, s.needsDisplay);
     vsynced = window->SetVsync(s.vsync) && s.vsync;
     lap(startup.window);
     renderer = std::make_unique<Renderer>();

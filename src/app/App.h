@@ -21,6 +21,7 @@ public:
         int height = 960;
         bool visible = true;
         bool vsync = true;
+        bool needsDisplay = false; // refuse to run unseen (the game); captures may draw offscreen
     };
 
     // The source is made once the GL context exists, since it may upload or measure things.

@@ -1,12 +1,22 @@
 #include "app/Window.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace Frontend {
 
-Window::Window(const std::string& title, int width, int height, bool visible) {
+Window::Window(const std::string& title, int width, int height, bool visible, bool needsDisplay) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen and
+    // never end. Say so instead, unless that driver was asked for on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool drawsNowhere =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (needsDisplay && drawsNowhere && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

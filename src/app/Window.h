@@ -11,8 +11,9 @@ namespace Frontend {
 // The SDL window with its OpenGL 3.3 core context. Owns SDL's video subsystem for its lifetime.
 class Window {
 public:
-    // Throws std::runtime_error with SDL's reason when the window or the context cannot be made.
-    Window(const std::string& title, int width, int height, bool visible = true);
+    // Throws std::runtime_error with SDL's reason when the window or the context cannot be made,
+    // and, with needsDisplay, when there is no display to show it on.
+    Window(const std::string& title, int width, int height, bool visible = true, bool needsDisplay = false);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

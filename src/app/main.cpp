@@ -30,6 +30,7 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     settings.height = o.height;
     // Measured and captured runs go as fast as they can; the game waits for the display.
     settings.vsync = o.screenshot.empty() && o.benchFrames == 0;
+    settings.needsDisplay = settings.vsync;
     Frontend::App app(settings,
                       [&] { return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height); });
 

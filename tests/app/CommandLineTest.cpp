@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -66,8 +68,9 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
     }
 }
 
-int ExitCodeOf(const std::string& arguments) {
-    const std::string command = std::string(CHESS3D_BINARY) + " " + arguments + " >/dev/null 2>&1";
+int ExitCodeOf(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        environment + "timeout 60 " + std::string(CHESS3D_BINARY) + " " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -78,6 +81,19 @@ TEST(CommandLine, BinaryExitsWithTwoOnBadArguments) {
     EXPECT_EQ(ExitCodeOf("--scene no-such-scene"), 2);
     EXPECT_EQ(ExitCodeOf("--frames 3"), 2);
     EXPECT_EQ(ExitCodeOf("--help"), 0);
+}
+
+// With no display SDL would fall back to a driver that draws nowhere, and the game would run unseen
+// for ever; it must say so and stop. A capture may still draw offscreen.
+TEST(CommandLine, GameWithoutADisplaySaysSoAndStops) {
+    // Mesa's own allocations outlive the process; the render tests check ours in-process with suppressions.
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                            "ASAN_OPTIONS=detect_leaks=0 ";
+    const std::string capture = (std::filesystem::temp_directory_path() / "chess3d-nodisplay.png").string();
+    EXPECT_EQ(ExitCodeOf("", env), 1);
+    EXPECT_EQ(ExitCodeOf("--screenshot " + capture + " --frames 1", env), 0);
+    EXPECT_TRUE(std::filesystem::exists(capture));
+    std::filesystem::remove(capture);
 }
 
 } // namespace
