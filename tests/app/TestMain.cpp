@@ -68,9 +68,21 @@ void StartXvfb() {
     setenv("DISPLAY", (":" + number).c_str(), 1);
 }
 
+// A SIGTERM that lands while Xvfb is still finishing its start-up is forgotten by it, so ask again
+// until it goes, and kill it outright if it will not.
 void StopXvfb() {
     if (xvfb <= 0) return;
-    kill(xvfb, SIGTERM);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        kill(xvfb, SIGTERM);
+        for (int poll = 0; poll < 10; ++poll) {
+            if (waitpid(xvfb, nullptr, WNOHANG) == xvfb) {
+                xvfb = -1;
+                return;
+            }
+            usleep(10'000);
+        }
+    }
+    kill(xvfb, SIGKILL);
     waitpid(xvfb, nullptr, 0);
     xvfb = -1;
 }
