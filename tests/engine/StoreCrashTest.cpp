@@ -1,3 +1,4 @@
+#include "StoreFolderTest.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
 
@@ -78,19 +79,7 @@ private:
     for (;;) pause();
 }
 
-class StoreCrashTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "chess3d-store-crash-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "store.sqlite";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
-    fs::path file;
-};
+using StoreCrashTest = StoreFolderTest;
 
 } // namespace
 

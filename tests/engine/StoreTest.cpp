@@ -1,4 +1,5 @@
 #include "engine/Store.h"
+#include "StoreFolderTest.h"
 #include "engine/Log.h"
 #include "engine/StoreOverride.h"
 
@@ -21,19 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "chess3d-store-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "store.sqlite";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
-    fs::path file;
-};
+using StoreTest = StoreFolderTest;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
