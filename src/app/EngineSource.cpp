@@ -3,13 +3,13 @@
 #include "app/AudioDevice.h"
 #include "content/Assets.h"
 #include "content/DemoScene.h"
-#include "engine/AudioEventQueue.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Text.h"
+#include "engine/audio/AudioEventQueue.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Log.h"
 
 #include <stdexcept>
 

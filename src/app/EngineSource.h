@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FrameSource.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Mesh.h"
-#include "engine/Rect.h"
-#include "engine/Texture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Rect.h"
+#include "engine/util/Math.h"
 
 #include <string>
 #include <vector>

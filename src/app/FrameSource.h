@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FrameDraw.h"
-#include "engine/InputState.h"
+#include "engine/input/InputState.h"
 
 namespace Frontend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Mesh.h"
-#include "engine/Texture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 #include <epoxy/gl.h>
 

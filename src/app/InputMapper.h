@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/InputState.h"
+#include "engine/input/InputState.h"
 
 #include <SDL.h>
 

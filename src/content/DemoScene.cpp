@@ -1,14 +1,14 @@
 #include "content/DemoScene.h"
 
 #include "content/FigureMeshes.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Rotation.h"
-#include "engine/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Rotation.h"
 #include "game/demo/Main.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Scene.h"
-#include "engine/Template.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "game/demo/ChessUiEngine.h"
 
 namespace Content {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Mesh.h"
+#include "engine/render/Mesh.h"
 
 #include <span>
 #include <vector>

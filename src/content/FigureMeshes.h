@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chess/Figure.h"
-#include "engine/Mesh.h"
+#include "engine/render/Mesh.h"
 
 namespace Content {
 

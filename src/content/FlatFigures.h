@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chess/Figure.h"
-#include "engine/Mesh.h"
-#include "engine/Texture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 #include <string_view>
 

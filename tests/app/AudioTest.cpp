@@ -1,7 +1,7 @@
 #include "app/AudioDevice.h"
 #include "app/EngineSource.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 
 #include <gtest/gtest.h>
 

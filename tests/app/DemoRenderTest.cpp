@@ -1,8 +1,8 @@
 #include "RenderHarness.h"
 #include "app/EngineSource.h"
-#include "engine/Camera.h"
-#include "engine/Rotation.h"
-#include "engine/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Rotation.h"
 #include "game/demo/ChessUiEngine.h"
 
 #include <glm/glm.hpp>

@@ -1,13 +1,13 @@
 #include "app/EngineSource.h"
-#include "engine/Application.h"
-#include "engine/Behaviour.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/util/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/Animator.h"
-#include "engine/Scene.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "engine/AudioSource.h"
-#include "engine/AudioEventQueue.h"
-#include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioEventQueue.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/Scene.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 
 #include <gmock/gmock.h>

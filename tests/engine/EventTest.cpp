@@ -1,5 +1,5 @@
-#include "engine/Event.h"
-#include "engine/Scene.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 
 #include <gmock/gmock.h>

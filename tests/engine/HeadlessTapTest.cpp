@@ -1,11 +1,11 @@
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Rotation.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/HeadlessUi.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/util/Rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "engine/headless/Headless.h"
-#include "engine/Application.h"
-#include "engine/Behaviour.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

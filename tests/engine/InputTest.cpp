@@ -1,6 +1,6 @@
-#include "engine/Input.h"
-#include "engine/InputState.h"
+#include "engine/input/Input.h"
 #include "engine/headless/Headless.h"
+#include "engine/input/InputState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Probe.h"
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/time/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/util/Log.h"
 
 #include <gtest/gtest.h>
 

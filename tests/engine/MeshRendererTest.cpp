@@ -1,7 +1,7 @@
-#include "engine/MeshRenderer.h"
-#include "engine/Rotation.h"
-#include "engine/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/util/Rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/Physics.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Rotation.h"
-#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/util/Rotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/Rotation.h"
+#include "engine/util/Rotation.h"
 
 #include <gtest/gtest.h>
 

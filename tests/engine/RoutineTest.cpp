@@ -1,7 +1,7 @@
-#include "engine/Behaviour.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/util/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

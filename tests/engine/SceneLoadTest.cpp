@@ -1,8 +1,8 @@
 #include "Probe.h"
 
-#include "engine/Ref.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/headless/Headless.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/Rotation.h"
-#include "engine/Scene.h"
-#include "engine/World.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/headless/Headless.h"
+#include "engine/util/Rotation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

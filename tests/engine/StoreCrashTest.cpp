@@ -1,6 +1,6 @@
 #include "StoreFolderTest.h"
-#include "engine/Log.h"
-#include "engine/Store.h"
+#include "engine/store/Store.h"
+#include "engine/util/Log.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

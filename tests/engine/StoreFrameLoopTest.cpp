@@ -1,9 +1,9 @@
-#include "engine/Behaviour.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Store.h"
-#include "engine/StoreOverride.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/headless/Headless.h"
+#include "engine/store/Store.h"
+#include "engine/store/StoreOverride.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine/Store.h"
+#include "engine/store/Store.h"
 #include "StoreFolderTest.h"
-#include "engine/Log.h"
-#include "engine/StoreOverride.h"
+#include "engine/store/StoreOverride.h"
+#include "engine/util/Log.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

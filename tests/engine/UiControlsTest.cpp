@@ -1,12 +1,12 @@
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/InputField.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/HeadlessUi.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

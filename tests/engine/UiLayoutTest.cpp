@@ -1,8 +1,8 @@
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/UI.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 
 #include <gtest/gtest.h>
 

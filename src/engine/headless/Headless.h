@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/util/Math.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
 #include "engine/headless/HeadlessUi.h"
 
-#include "engine/Camera.h"
-#include "engine/EventSystem.h"
-#include "engine/SceneObject.h"
-#include "engine/Selectable.h"
-#include "engine/UI.h"
+#include "engine/core/SceneObject.h"
 #include "engine/headless/Headless.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UI.h"
 
 #include <stdexcept>
 

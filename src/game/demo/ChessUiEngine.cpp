@@ -1,8 +1,8 @@
 #include "game/demo/ChessUiEngine.h"
 
-#include "engine/Physics.h"
-#include "engine/SceneObject.h"
-#include "engine/World.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 std::string ChessUiEngine::GetCellString(int cellNumber) {
     return std::string(1, char(65 + cellNumber % 8)) + std::to_string(cellNumber / 8 + 1);

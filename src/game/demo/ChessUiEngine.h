@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Ray.h"
-#include "engine/Template.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Ray.h"
+#include "engine/util/Math.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "game/demo/Main.h"
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 void Main::Start() {
     if (uiEngine) uiEngine->SetupPieces();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Ref.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/demo/ChessUiEngine.h"
 
 // Drives the picking board: sets up the pieces, then on every fixed step names the cell under the

@@ -1,9 +1,0 @@
-#include "engine/Component.h"
-
-namespace Engine {
-
-Component::~Component() {
-    *alive = false;
-}
-
-} // namespace Engine

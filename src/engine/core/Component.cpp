@@ -1,0 +1,9 @@
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+Component::~Component() {
+    *alive = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Bounds MeshRenderer::LocalBounds() const {
+    if (!mesh || mesh->vertices.empty()) return {};
+    if (boundsOf != mesh) {
+        Vec3 lo = mesh->vertices.front().position, hi = lo;
+        for (const Vertex& v : mesh->vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        localBounds = Bounds::FromMinMax(lo, hi);
+        boundsOf = mesh;
+    }
+    return localBounds;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return LocalBounds().Transformed(Object().WorldMatrix());
+}
+
+std::vector<MeshRenderer*> MeshRenderer::Visible(const Scene& scene) {
+    std::vector<MeshRenderer*> renderers = scene.FindComponents<MeshRenderer>();
+    std::erase_if(renderers, [](const MeshRenderer* r) { return !r->mesh || !r->IsActiveAndEnabled(); });
+    return renderers;
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/util/Math.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// Draws a shared mesh at its object's world matrix, tinted by `color` and, when set, textured.
+class MeshRenderer : public Behaviour {
+public:
+    MeshPtr mesh;
+    TexturePtr texture; // optional
+    Rgba color{};
+
+    // The mesh's vertices' box in the object's local space; empty (zero size at the origin)
+    // without a mesh.
+    Bounds LocalBounds() const;
+    // The axis-aligned box around the local bounds after the world matrix.
+    Bounds WorldBounds() const;
+
+    // Active and enabled renderers with a mesh, in hierarchy order: what a front end draws.
+    static std::vector<MeshRenderer*> Visible(const Scene& scene);
+
+private:
+    // Cached per mesh: the board's meshes are shared and asked for often. Holding the mesh keeps
+    // its address from being reused by a new mesh while the cache names it.
+    mutable MeshPtr boundsOf;
+    mutable Bounds localBounds{};
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+Canvas* Graphic::GetCanvas() const {
+    return RectTransform::RootCanvasOf(Object());
+}
+
+Rect Graphic::CanvasRect() const {
+    return RectTransform::CanvasRectOf(Object());
+}
+
+bool Graphic::IsShown() const {
+    if (!IsActiveAndEnabled()) return false;
+    return Canvas::IsUnderEnabledCanvas(Object());
+}
+
+} // namespace Engine
