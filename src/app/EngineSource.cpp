@@ -12,6 +12,7 @@
 #include "engine/util/Log.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Frontend {
 
@@ -64,7 +65,9 @@ std::vector<std::string> SceneNames() {
     return {"demo"};
 }
 
-EngineSource::EngineSource(const std::string& firstScene, int width, int height) : runtime({width, height}) {
+EngineSource::EngineSource(const std::string& firstScene, int width, int height,
+                           std::filesystem::path storeFile)
+    : runtime({width, height}, std::move(storeFile)) {
     // Meshes, textures and sounds are built here on several threads rather than on first use in play.
     Content::PrepareAssets();
     RegisterScenes(runtime);

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,8 +20,9 @@ std::vector<std::string> SceneNames();
 // its cameras see is collected for the renderer.
 class EngineSource : public FrameSource {
 public:
+    // The runtime keeps its store in `storeFile` (in memory when empty).
     // Throws std::invalid_argument for a scene name that is not registered.
-    EngineSource(const std::string& firstScene, int width, int height);
+    EngineSource(const std::string& firstScene, int width, int height, std::filesystem::path storeFile = {});
     ~EngineSource() override;
 
     Engine::InputState& Input() override { return runtime.Input(); }
