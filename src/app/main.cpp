@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
 #include "app/StoreFile.h"
+#include "content/Scenes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,7 +23,7 @@ double Ms(Clock::duration d) {
 
 std::string KnownScenes() {
     std::string list;
-    for (const std::string& name : Frontend::SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    for (const std::string& name : Content::SceneNames()) list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;
     }
-    const auto names = Frontend::SceneNames();
+    const auto names = Content::SceneNames();
     if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
         std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),
                      KnownScenes().c_str());
