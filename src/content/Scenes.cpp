@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/DemoScene.h"
+#include "game/ChessAdapters.h"
 
 namespace Content {
 
@@ -19,6 +20,8 @@ constexpr SceneEntry scenes[] = {
 } // namespace
 
 void RegisterScenes(Engine::Runtime& runtime) {
+    // The bots log and draw through the engine in every scene that can reach them.
+    InstallChessAdapters();
     for (const SceneEntry& entry : scenes) runtime.RegisterScene(entry.name, entry.build);
 }
 
