@@ -3,9 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FirstError.h"
 #include "engine/time/Clock.h"
+#include "engine/util/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 namespace Engine {
 
@@ -19,6 +27,17 @@ struct RunningFlag {
     explicit RunningFlag(bool& flag) : flag(flag) { flag = true; }
     ~RunningFlag() { flag = false; }
 };
+
+[[maybe_unused]] std::string TypeName(const Behaviour& behaviour) {
+    const char* raw = typeid(behaviour).name();
+#if defined(__GNUG__)
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                          std::free);
+    if (status == 0 && readable) return readable.get();
+#endif
+    return raw;
+}
 } // namespace
 
 Scheduler::~Scheduler() {
@@ -32,11 +51,21 @@ bool Scheduler::Due(double due) const {
 
 void Scheduler::Invoke(Behaviour* owner, std::string name, double due, double period,
                        std::function<void()> call) {
+#ifndef NDEBUG
+    if (owner && !EverScheduled(*owner, name)) namesUsed[owner].push_back(name);
+#endif
+    if (!call) return;
     timers.push_back(std::make_unique<Timer>(
         Timer{++lastId, owner, std::move(name), due, period, std::move(call), ++lastSeq, false}));
 }
 
 void Scheduler::CancelInvoke(const Behaviour& owner, const std::string* name) {
+#ifndef NDEBUG
+    // Once the object is destroyed every call of it is gone anyway.
+    if (name && !owner.Object().IsDestroyed() && !EverScheduled(owner, *name))
+        Log::Error("CancelInvoke(\"" + *name + "\") on " + TypeName(owner) + " of \"" +
+                   owner.Object().Name() + "\": no call of that name was ever scheduled there");
+#endif
     for (auto& t : timers)
         if (t->owner == &owner && (!name || t->name == *name)) t->cancelled = true;
 }
@@ -125,6 +154,13 @@ void Scheduler::Resume(const Behaviour& owner, double since) {
 void Scheduler::Forget(const Behaviour& owner) {
     CancelInvoke(owner, nullptr);
     StopAll(owner);
+    namesUsed.erase(&owner);
+}
+
+bool Scheduler::EverScheduled(const Behaviour& owner, const std::string& name) const {
+    const auto found = namesUsed.find(&owner);
+    return found != namesUsed.end() &&
+           std::find(found->second.begin(), found->second.end(), name) != found->second.end();
 }
 
 Scheduler::Timer* Scheduler::FindTimer(std::uint64_t id) {
