@@ -92,6 +92,7 @@ void Scheduler::Drive(Slot& slot) {
     while (true) {
         const Routine::Handle h = slot.current;
         h.promise().waitKind = Routine::WaitKind::None;
+        h.promise().until = nullptr;
         h.resume();
         if (slot.stopped) break;
         if (h.done()) {
@@ -116,11 +117,37 @@ void Scheduler::Drive(Slot& slot) {
         break;
     }
     slot.running = false;
-    if (slot.stopped && slot.root) {
-        slot.root.destroy();
-        slot.root = slot.current = {};
-    }
+    if (slot.stopped) Free(slot);
     if (error) std::rethrow_exception(error);
+}
+
+bool Scheduler::Ready(Slot& slot) {
+    if (!WaitsOnPredicate(slot)) return true;
+    // Counted as running, so that a predicate which stops its own routine does not free the frame
+    // that holds the predicate while it runs.
+    slot.running = true;
+    std::exception_ptr error;
+    bool holds = false;
+    try {
+        holds = slot.current.promise().until();
+    } catch (...) {
+        error = std::current_exception();
+        slot.stopped = true;
+    }
+    slot.running = false;
+    if (slot.stopped) Free(slot);
+    if (error) std::rethrow_exception(error);
+    return holds && !slot.stopped;
+}
+
+bool Scheduler::WaitsOnPredicate(const Slot& slot) {
+    return slot.current && slot.current.promise().waitKind == Routine::WaitKind::Until;
+}
+
+void Scheduler::Free(Slot& slot) {
+    if (!slot.root) return;
+    slot.root.destroy();
+    slot.root = slot.current = {};
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -129,10 +156,7 @@ void Scheduler::Stop(RoutineHandle handle) {
     slot->stopped = true;
     // A routine that is running (it stopped itself, or destroyed its object) is freed by Drive
     // once it suspends; its frame must not go while it executes.
-    if (!slot->running && slot->root) {
-        slot->root.destroy();
-        slot->root = slot->current = {};
-    }
+    if (!slot->running) Free(*slot);
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
@@ -211,9 +235,10 @@ void Scheduler::RunDue() {
     for (const auto& t : timers)
         if (!t->cancelled && Due(t->due) && OwnerCanRun(t->owner))
             dueItems.push_back({t->due, t->seq, t->id, false});
+    // A routine waiting on a predicate is a candidate every frame; if it holds, it fell due now.
     for (const auto& s : slots)
         if (!s->stopped && !s->running && clock.frameCount >= s->notBeforeFrame && Due(s->due))
-            dueItems.push_back({s->due, s->seq, s->id, true});
+            dueItems.push_back({WaitsOnPredicate(*s) ? clock.now : s->due, s->seq, s->id, true});
     std::sort(dueItems.begin(), dueItems.end(), [](const DueItem& a, const DueItem& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
@@ -225,7 +250,9 @@ void Scheduler::RunDue() {
         if (item.routine) {
             Slot* slot = FindSlot(item.id);
             if (slot && !slot->stopped && !slot->running && OwnerCanRun(slot->owner))
-                errors.Run([&] { Drive(*slot); });
+                errors.Run([&] {
+                    if (Ready(*slot)) Drive(*slot);
+                });
         } else {
             Timer* timer = FindTimer(item.id);
             if (timer && !timer->cancelled && OwnerCanRun(timer->owner)) errors.Run([&] { Fire(*timer); });

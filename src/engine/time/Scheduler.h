@@ -82,6 +82,11 @@ private:
     const Slot* FindSlot(std::uint64_t id) const;
     // Resumes the innermost routine until it waits or the whole routine ends.
     void Drive(Slot& slot);
+    // False while the routine waits on a predicate that does not hold yet. A predicate that throws
+    // ends the routine, and the error comes out.
+    bool Ready(Slot& slot);
+    static bool WaitsOnPredicate(const Slot& slot);
+    static void Free(Slot& slot);
     void Fire(Timer& timer);
     bool Due(double due) const;
     void Compact();
