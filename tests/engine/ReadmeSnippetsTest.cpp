@@ -7,7 +7,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/headless/Headless.h"
+#include "engine/input/Input.h"
+#include "engine/store/Store.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "engine/util/Rotation.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +180,51 @@ TEST(ReadmeSnippets, ASceneIsRegisteredLoadedAndAnnounced) {
     EXPECT_EQ(menu.loaded, std::vector<std::string>{"menu"});
     EXPECT_NE(runtime.GetScene().Find("Loader"), nullptr);
     EXPECT_NE(runtime.GetScene().FindWithTag("Spinning"), nullptr);
+}
+
+class BoardPicker : public Engine::Behaviour {
+public:
+    // clang-format off
+void Update() override {
+    if (Engine::UI::PressTakenThisFrame()) return; // the tap was on Undo or its panel, not the board
+    if (Engine::Input::GetMouseButtonDown(0)) Pick(Engine::Input::MousePosition());
+}
+    // clang-format on
+    void Pick(Engine::Vec2 point) { picks.push_back(point); }
+    static void AddPanel(Engine::SceneObject& panel) {
+        // clang-format off
+panel.AddComponent<Engine::RectTransform>().Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 400});
+        // clang-format on
+        panel.AddComponent<Engine::Image>();
+    }
+
+    std::vector<Engine::Vec2> picks;
+};
+
+TEST(ReadmeSnippets, APressOnThePanelDoesNotReachTheBoard) {
+    Engine::Headless runtime({1080, 1920});
+    Engine::Scene& scene = runtime.GetScene();
+    auto& canvas = scene.CreateObject("canvas").AddComponent<Engine::Canvas>();
+    BoardPicker::AddPanel(scene.CreateObject("panel", &canvas.Object()));
+    auto& picker = scene.CreateObject("board").AddComponent<BoardPicker>();
+    runtime.StepFrames(1);
+
+    runtime.Tap({540, 200}); // on the 400-pixel band along the bottom
+    runtime.StepFrames(2);
+    EXPECT_TRUE(picker.picks.empty());
+    runtime.Tap({540, 1200});
+    runtime.StepFrames(2);
+    EXPECT_EQ(picker.picks, std::vector<Engine::Vec2>{Engine::Vec2(540, 1200)});
+}
+
+TEST(ReadmeSnippets, TheStoreIsTheCurrentRuntimes) {
+    Engine::Headless runtime;
+    // clang-format off
+Engine::Store& store = Engine::Store::Current(); // the current runtime's: the newest runtime wins
+store.SetInt("Level", store.GetInt("Level", 1) + 1);
+    // clang-format on
+    EXPECT_EQ(&store, &runtime.GetStore());
+    EXPECT_EQ(runtime.GetStore().GetInt("Level", 0), 2);
 }
 
 // clang-format off
