@@ -1,6 +1,6 @@
 #include "app/FrameCapture.h"
 
-#include <epoxy/gl.h>
+#include "app/Gl.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>

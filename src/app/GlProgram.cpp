@@ -1,5 +1,7 @@
 #include "app/GlProgram.h"
 
+#include "app/Platform.h"
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include <stdexcept>
@@ -11,7 +13,8 @@ namespace {
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {Platform::ShaderPreamble(), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

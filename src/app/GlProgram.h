@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/Gl.h"
 
 #include <glm/glm.hpp>
 
@@ -8,8 +8,8 @@
 
 namespace Frontend {
 
-// A linked shader program. Sources are GLSL 330 core limited to what OpenGL ES 3.0 also has, so
-// that moving to a phone means only changing the version line.
+// A linked shader program. Sources are GLSL without a version line, limited to what both GLSL 330
+// core and GLSL ES 300 have; Platform::ShaderPreamble puts the right version in front.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource); // throws with the compiler log

@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
-#include <epoxy/gl.h>
+#include "app/Gl.h"
 
 #include <memory>
 #include <unordered_map>

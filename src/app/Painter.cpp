@@ -4,8 +4,7 @@ namespace Frontend {
 
 namespace {
 
-const char* litVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* litVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
@@ -23,8 +22,7 @@ void main() {
 }
 )";
 
-const char* litFragment = R"(#version 330 core
-precision mediump float;
+const char* litFragment = R"(precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
@@ -48,8 +46,7 @@ void main() {
 }
 )";
 
-const char* flatVertex = R"(#version 330 core
-layout(location = 0) in vec2 aCorner;
+const char* flatVertex = R"(layout(location = 0) in vec2 aCorner;
 uniform mat4 uTransform;
 uniform vec4 uUvRect;
 out vec2 vUv;
@@ -59,8 +56,7 @@ void main() {
 }
 )";
 
-const char* flatFragment = R"(#version 330 core
-precision mediump float;
+const char* flatFragment = R"(precision mediump float;
 in vec2 vUv;
 uniform vec4 uColour;
 uniform sampler2D uTexture;

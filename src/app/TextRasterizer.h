@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/Gl.h"
 
 #include <SDL_ttf.h>
 

@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include "app/Platform.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -17,9 +19,7 @@ Window::Window(const std::string& title, int width, int height, bool visible, bo
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Platform::RequestGlContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -44,7 +44,8 @@ Window::Window(const std::string& title, int width, int height, bool visible, bo
     if (!window || !context) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error("cannot open a window with an OpenGL 3.3 core context: " + reason);
+        throw std::runtime_error(std::string("cannot open a window with ") + Platform::GlContextName() + ": " +
+                                 reason);
     }
     SDL_GL_MakeCurrent(window, context);
 }

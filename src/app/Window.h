@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "app/Gl.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 
 namespace Frontend {
 
-// The SDL window with its OpenGL 3.3 core context. Owns SDL's video subsystem for its lifetime.
+// The SDL window with its OpenGL context (see Platform::RequestGlContext). Owns SDL's video subsystem for its lifetime.
 class Window {
 public:
     // Throws std::runtime_error with SDL's reason when the window or the context cannot be made,

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
-#include "app/StoreFile.h"
+#include "app/Platform.h"
 #include "content/Scenes.h"
 
 #include <algorithm>
@@ -9,16 +9,34 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace Platform = Frontend::Platform;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Measured and captured runs start from an empty store in memory: the same picture everywhere, the
+// player's progress untouched.
+bool Playing(const Frontend::Options& o) {
+    return o.screenshot.empty() && o.benchFrames == 0;
+}
+
+int Guarded(const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "chess3d: %s\n", e.what());
+        return 1;
+    }
 }
 
 std::string KnownScenes() {
@@ -27,63 +45,61 @@ std::string KnownScenes() {
     return list;
 }
 
-int Run(const Frontend::Options& o, Clock::time_point started) {
+int Run(const Frontend::Options& o, Clock::time_point started, const std::filesystem::path& storeFile) {
     Frontend::App::Settings settings;
     settings.width = o.width;
     settings.height = o.height;
-    // Measured and captured runs go as fast as they can; the game waits for the display. They also
-    // start from an empty store in memory: the same picture everywhere, the player's progress untouched.
-    const bool playing = o.screenshot.empty() && o.benchFrames == 0;
+    // Measured and captured runs go as fast as they can; the game waits for the display.
+    const bool playing = Playing(o);
     settings.vsync = playing;
     settings.needsDisplay = playing;
-    const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
-    Frontend::App app(settings, [&] {
+    auto app = std::make_shared<Frontend::App>(settings, [&] {
         return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile);
     });
 
     if (!o.screenshot.empty()) {
         // A fixed step makes the picture the same on every machine.
         for (int i = 1; i <= o.frames; ++i) {
-            app.Frame(1.0f / 60.0f);
+            app->Frame(1.0f / 60.0f);
             if (i == o.frames) {
-                const std::string problem = Frontend::WritePng(app.Capture(), o.screenshot);
+                const std::string problem = Frontend::WritePng(app->Capture(), o.screenshot);
                 if (!problem.empty()) {
                     std::fprintf(stderr, "chess3d: %s\n", problem.c_str());
                     return 1;
                 }
             }
-            app.Present();
-            if (app.QuitRequested()) break;
+            app->Present();
+            if (app->QuitRequested()) break;
         }
         return 0;
     }
 
     if (o.benchFrames > 0) {
-        app.Frame(1.0f / 60.0f);
-        app.Present();
+        app->Frame(1.0f / 60.0f);
+        app->Present();
         const auto firstFrame = Clock::now();
         std::vector<double> times;
         times.reserve(std::size_t(o.benchFrames));
         Frontend::App::Timing sum;
         auto last = firstFrame;
         for (int i = 0; i < o.benchFrames; ++i) {
-            app.Frame(1.0f / 60.0f);
-            app.Present();
+            app->Frame(1.0f / 60.0f);
+            app->Present();
             const auto now = Clock::now();
             times.push_back(Ms(now - last));
             last = now;
-            sum.events += app.LastTiming().events;
-            sum.step += app.LastTiming().step;
-            sum.draw += app.LastTiming().draw;
-            sum.present += app.LastTiming().present;
+            sum.events += app->LastTiming().events;
+            sum.step += app->LastTiming().step;
+            sum.draw += app->LastTiming().draw;
+            sum.present += app->LastTiming().present;
         }
         std::vector<double> sorted = times;
         std::sort(sorted.begin(), sorted.end());
         int w, h;
-        app.DrawableSize(w, h);
+        app->DrawableSize(w, h);
         std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
         std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
-        const auto& s = app.StartupTiming();
+        const auto& s = app->StartupTiming();
         std::printf(
             "start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
             "%.1f ms\n",
@@ -97,19 +113,15 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         return 0;
     }
 
-    auto last = Clock::now();
-    while (!app.QuitRequested()) {
-        const auto now = Clock::now();
-        const float dt = float(std::chrono::duration<double>(now - last).count());
-        last = now;
-        app.Frame(dt);
-        app.Present();
-        // Without vsync a fast machine would spin; about 60 frames a second is plenty for chess.
-        if (!app.Vsynced()) {
-            const double spent = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
-            if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
-        }
-    }
+    Platform::Attach(static_cast<Frontend::EngineSource&>(app->Source()).GetRuntime());
+    // The browser calls the frame after Run has returned: it keeps the app alive.
+    Platform::RunLoop(
+        [app](float dt) {
+            app->Frame(dt);
+            app->Present();
+            return !app->QuitRequested();
+        },
+        app->Vsynced());
     return 0;
 }
 
@@ -133,10 +145,11 @@ int main(int argc, char** argv) {
                      KnownScenes().c_str());
         return 2;
     }
-    try {
-        return Run(o, started);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "chess3d: %s\n", e.what());
-        return 1;
-    }
+    if (!Playing(o)) return Guarded([&] { return Run(o, started, {}); });
+    // The browser has the player's progress only once it has read it back: the game starts then.
+    auto exitCode = std::make_shared<int>(0);
+    Frontend::Platform::OpenStorage([o, started, exitCode](const std::filesystem::path& file) {
+        *exitCode = Guarded([&] { return Run(o, started, file); });
+    });
+    return *exitCode;
 }

@@ -3,6 +3,7 @@
 #include "content/BoardStyles.h"
 #include "content/FigureMeshes.h"
 #include "content/FlatFigures.h"
+#include "content/Jobs.h"
 #include "content/SoundClips.h"
 
 #include <future>
@@ -11,7 +12,7 @@
 namespace Content {
 
 void PrepareAssets() {
-    auto run = [](auto job) { return std::async(std::launch::async | std::launch::deferred, job); };
+    auto run = [](auto job) { return StartJob(job); };
     std::vector<std::future<void>> jobs;
     jobs.push_back(run([] { BoardStyles(); }));
     jobs.push_back(run([] { Sounds(); }));

@@ -364,6 +364,7 @@ bool Store::Save() {
     lastSaveFailed = false;
     pending.clear();
     clearAll = false;
+    ++commits;
     return true;
 }
 

@@ -53,6 +53,9 @@ public:
     bool Save();
 
     bool HasPendingWrites() const { return clearAll || !pending.empty(); }
+    // Counts the transactions committed so far, for a front end whose file system keeps a
+    // commit only once it copies the file on (the browser's).
+    std::uint64_t CommitCount() const { return commits; }
     // Per-frame call with a clock that only moves forward (a clock that restarts is tolerated).
     void Tick(double realTimeSeconds);
 
@@ -100,6 +103,7 @@ private:
     std::map<std::string, Value, std::less<>> pending;
     bool clearAll = false;
     bool lastSaveFailed = false;
+    std::uint64_t commits = 0;
 
     // Tick's view of the writes: a counter it compares between frames.
     std::uint64_t writeCount = 0;

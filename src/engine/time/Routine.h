@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/time/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -64,7 +65,7 @@ private:
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coro::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, Seconds, Frame, Until, Child };
 
@@ -77,8 +78,8 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Coro::suspend_always initial_suspend() noexcept { return {}; }
+        Coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 

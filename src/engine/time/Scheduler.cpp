@@ -90,7 +90,7 @@ void Scheduler::Drive(Slot& slot) {
     std::exception_ptr error;
     slot.running = true;
     while (true) {
-        const Routine::Handle h = slot.current;
+        Routine::Handle h = slot.current; // not const: the web toolchain's resume() is not a const member
         h.promise().waitKind = Routine::WaitKind::None;
         h.promise().until = nullptr;
         h.resume();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace Engine {
+class Runtime;
+}
+
+// What differs between the desktop window and the browser page, kept to these few seams. Each
+// platform has its own file in platform/; the build picks one.
+namespace Frontend::Platform {
+
+// The GL context the window asks SDL for (3.3 core on the desktop, ES 3.0 = WebGL2 in the
+// browser), its name for error messages, and the lines every shader starts with to match it.
+void RequestGlContext();
+const char* GlContextName();
+const char* ShaderPreamble();
+
+// Calls frame(seconds since the previous call) until it returns false. The desktop loops here and
+// paces itself when the display does not (displayPaced false); the browser calls frame once per
+// animation frame and this returns at once, so whatever frame uses must outlive the caller.
+void RunLoop(std::function<bool(float)> frame, bool displayPaced);
+
+// Readies the place the store lives and then calls ready with its file. The desktop's is there at
+// once; the browser's is copied back from IndexedDB first, and ready runs when that completes.
+void OpenStorage(std::function<void(const std::filesystem::path&)> ready);
+
+// Hands the platform the running game: in the browser its store's commits are copied on to
+// IndexedDB, its pending writes are committed when the page is hidden, and the page can ask it
+// what it shows. Nothing on the desktop.
+void Attach(Engine::Runtime& runtime);
+
+} // namespace Frontend::Platform

@@ -1,0 +1,19 @@
+# The browser page: chess3d.html (from shell.html), .js, .wasm and .data (the font) in bin/.
+find_path(CHESS3D_STB_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
+target_include_directories(frontend SYSTEM PRIVATE ${CHESS3D_STB_DIR})
+
+set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(shell ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html)
+set_target_properties(chess3d PROPERTIES SUFFIX ".html" LINK_DEPENDS "${shell}")
+target_link_options(chess3d PRIVATE
+  --shell-file ${shell}
+  # Debian's HTML minifier call fails; the page is small anyway.
+  -sMINIFY_HTML=0
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -lidbfs.js
+  -sENVIRONMENT=web
+  "SHELL:--preload-file ${font}@${font}"
+  # SDL's audio resumes the page's audio context on the first tap through these (a file: the
+  # shell would take their $ for its own).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library-functions.json
+  "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]")
