@@ -23,16 +23,17 @@ describe("demo scene in the browser", { skip: missing || false }, () => {
     assert.deepEqual(game.errors, []);
   });
 
-  // The highlight sits on the named cell: it must be where the pointer is, at any density.
+  // The highlight lies on the named cell: it must be where the pointer is, at any density. A cell is
+// about 45 page pixels wide here; a pointer mapped at the wrong density would land hundreds away.
   test("pointing names the cell under the mouse and marks it", async () => {
-    const points = [{ x: 195, y: 420 }, { x: 100, y: 520 }, { x: 300, y: 330 }];
+    const points = [{ x: 195, y: 420 }, { x: 100, y: 400 }, { x: 300, y: 330 }];
     const named = [];
     for (const point of points) {
       await game.hover(point);
       const label = await game.textOf("Cell");
       assert.match(label, cellName, `pointing at ${point.x},${point.y}`);
-      const square = await game.pointOf("Bright Square");
-      assert.ok(distance(square, point) < 25, `the highlight at ${JSON.stringify(square)} is not under ${JSON.stringify(point)}`);
+      const square = await game.pointOf("Glow");
+      assert.ok(distance(square, point) < 45, `the highlight at ${JSON.stringify(square)} is not under ${JSON.stringify(point)}`);
       named.push(label);
     }
     assert.equal(new Set(named).size, points.length, `three places, three cells: ${named}`);
@@ -42,7 +43,7 @@ describe("demo scene in the browser", { skip: missing || false }, () => {
     const point = { x: 160, y: 460 };
     await game.tap(point);
     assert.match(await game.textOf("Cell"), cellName);
-    assert.ok(distance(await game.pointOf("Bright Square"), point) < 25);
+    assert.ok(distance(await game.pointOf("Glow"), point) < 45);
   });
 
   test("turning the phone resizes the screen and taps still land", async () => {
@@ -52,7 +53,7 @@ describe("demo scene in the browser", { skip: missing || false }, () => {
     const point = await game.pointOf("White piece");
     await game.tap(point);
     assert.match(await game.textOf("Cell"), cellName);
-    assert.ok(distance(await game.pointOf("Bright Square"), point) < 25);
+    assert.ok(distance(await game.pointOf("Glow"), point) < 45);
     await game.resize(390, 844, 2);
     assert.deepEqual(await game.screenSize(), [780, 1688]);
   });
@@ -62,17 +63,17 @@ describe("saved data in the browser", { skip: missing || false }, () => {
   test("a store write survives a reload and a browser restart", async () => {
     const value = `kept ${Date.now()}`;
     let game = await Harness.open();
-    let profile;
+    let profile, port;
     try {
       assert.equal(await game.storeGet("browser test"), null);
       await game.storeSetDurably("browser test", value);
       await game.reload();
       assert.equal(await game.storeGet("browser test"), value);
-      profile = game.profile;
+      ({ profile, port } = game);
     } finally {
       await game.close({ keepProfile: true });
     }
-    game = await Harness.open({ profile });
+    game = await Harness.open({ profile, port });
     try {
       assert.equal(await game.storeGet("browser test"), value);
       assert.deepEqual(game.errors, []);

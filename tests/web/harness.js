@@ -16,7 +16,7 @@ const binDir = process.env.CHESS3D_WEB_BIN || path.resolve(__dirname, "../../bui
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 
 // Only the build's own files, by plain name: nothing outside binDir can be asked for.
-function serve() {
+function serve(port) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname).replace(/^\/+/, "") || "chess3d.html";
     if (name === "favicon.ico") {
@@ -31,7 +31,7 @@ function serve() {
     res.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-store" });
     fs.createReadStream(file).pipe(res);
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
 }
 
 function chromiumPath() {
@@ -67,8 +67,12 @@ class Game {
     Object.assign(this, { server, browser, page, profile, ownsProfile, errors });
   }
 
+  get port() {
+    return this.server.address().port;
+  }
+
   url() {
-    return `http://127.0.0.1:${this.server.address().port}/chess3d.html`;
+    return `http://127.0.0.1:${this.port}/chess3d.html`;
   }
 
   // Waits until the page has drawn its first frame (the loading cover is gone).
@@ -136,10 +140,10 @@ const Harness = {
     return null;
   },
 
-  // Opens the game at a phone's size. `profile` reuses a browser profile (its IndexedDB) from an
-  // earlier run; `beforeLoad` runs in the page before any of its scripts.
-  async open({ width = 390, height = 844, scale = 2, profile = null, beforeLoad = null, waitReady = true } = {}) {
-    const server = await serve();
+  // Opens the game at a phone's size. `profile` and `port` reuse an earlier run's browser profile
+  // and origin (IndexedDB belongs to both); `beforeLoad` runs in the page before any of its scripts.
+  async open({ width = 390, height = 844, scale = 2, profile = null, port = 0, beforeLoad = null, waitReady = true } = {}) {
+    const server = await serve(port);
     const ownsProfile = !profile;
     const dir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "chess3d-browser-"));
     const browser = await launch(dir);
