@@ -13,7 +13,7 @@ namespace {
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[] = {Platform::ShaderPreamble(), source};
+    const char* parts[] = {Platform::GlContext().shaderPreamble, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

@@ -9,7 +9,7 @@
 namespace Frontend {
 
 // A linked shader program. Sources are GLSL without a version line, limited to what both GLSL 330
-// core and GLSL ES 300 have; Platform::ShaderPreamble puts the right version in front.
+// core and GLSL ES 300 have; the platform's GlContext puts the right version in front.
 class GlProgram {
 public:
     GlProgram(const char* vertexSource, const char* fragmentSource); // throws with the compiler log

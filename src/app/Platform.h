@@ -13,9 +13,13 @@ namespace Frontend::Platform {
 
 // The GL context the window asks SDL for (3.3 core on the desktop, ES 3.0 = WebGL2 in the
 // browser), its name for error messages, and the lines every shader starts with to match it.
-void RequestGlContext();
-const char* GlContextName();
-const char* ShaderPreamble();
+struct GlContextKind {
+    int major = 3, minor = 3;
+    int profile = 0; // an SDL_GLprofile
+    const char* name = "";
+    const char* shaderPreamble = "";
+};
+const GlContextKind& GlContext();
 
 // Calls frame(seconds since the previous call) until it returns false. The desktop loops here and
 // paces itself when the display does not (displayPaced false); the browser calls frame once per

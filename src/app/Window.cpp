@@ -19,7 +19,10 @@ Window::Window(const std::string& title, int width, int height, bool visible, bo
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
     }
-    Platform::RequestGlContext();
+    const Platform::GlContextKind& kind = Platform::GlContext();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -44,8 +47,7 @@ Window::Window(const std::string& title, int width, int height, bool visible, bo
     if (!window || !context) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error(std::string("cannot open a window with ") + Platform::GlContextName() + ": " +
-                                 reason);
+        throw std::runtime_error(std::string("cannot open a window with ") + kind.name + ": " + reason);
     }
     SDL_GL_MakeCurrent(window, context);
 }

@@ -8,7 +8,8 @@
 
 namespace Frontend {
 
-// The SDL window with its OpenGL context (see Platform::RequestGlContext). Owns SDL's video subsystem for its lifetime.
+// The SDL window with its OpenGL context (Platform::GlContext says which). Owns SDL's video subsystem for its
+// lifetime.
 class Window {
 public:
     // Throws std::runtime_error with SDL's reason when the window or the context cannot be made,

@@ -8,18 +8,10 @@
 
 namespace Frontend::Platform {
 
-void RequestGlContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-}
-
-const char* GlContextName() {
-    return "an OpenGL 3.3 core context";
-}
-
-const char* ShaderPreamble() {
-    return "#version 330 core\n";
+const GlContextKind& GlContext() {
+    static const GlContextKind kind{3, 3, SDL_GL_CONTEXT_PROFILE_CORE, "an OpenGL 3.3 core context",
+                                    "#version 330 core\n"};
+    return kind;
 }
 
 void RunLoop(std::function<bool(float)> frame, bool displayPaced) {

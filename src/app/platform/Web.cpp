@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <utility>
 
+// In web/library.js.
+extern "C" void chess3d_mount_storage(const char* folder);
+extern "C" void chess3d_sync_storage();
+
 namespace Frontend::Platform {
 
 namespace {
@@ -21,58 +25,12 @@ std::function<void(const std::filesystem::path&)> storageReady;
 Engine::Runtime* attached = nullptr;
 std::uint64_t commitsSynced = 0;
 
-// IndexedDB keeps what the folder held at the last sync: the store's file is written in memory and
-// copied on after each commit. Syncs queue behind one another, so the last one holds the last commit.
-EM_JS(void, SyncStorageToPage, (), {
-    const s = Module.chess3dStorage;
-    s.requested++;
-    if (s.running) return;
-    const run = () => {
-        s.running = true;
-        const upTo = s.requested;
-        FS.syncfs(false, (err) => {
-            s.running = false;
-            if (err) {
-                s.error = String(err);
-                console.error("chess3d: saving to IndexedDB failed: " + err);
-            } else {
-                s.synced = upTo;
-            }
-            if (s.requested > upTo) run();
-        });
-    };
-    run();
-});
-
-EM_JS(void, MountStorage, (const char* folder), {
-    const dir = UTF8ToString(folder);
-    Module.chess3dStorage = {requested : 0, synced : 0, running : false, error : null};
-    FS.mkdirTree(dir);
-    try {
-        FS.mount(IDBFS, {}, dir);
-    } catch (e) {
-        console.error("chess3d: no IndexedDB here, progress lasts only until the page closes: " + e);
-        Module._chess3d_storage_ready();
-        return;
-    }
-    FS.syncfs(true, (err) => {
-        if (err) console.error("chess3d: reading saved data from IndexedDB failed: " + err);
-        Module._chess3d_storage_ready();
-    });
-    // A hidden page may never come back (the tab is closed, the phone ends it): commit and copy now.
-    const hidden = () => Module._chess3d_page_hidden();
-    document.addEventListener("visibilitychange", () => {
-        if (document.visibilityState === "hidden") hidden();
-    });
-    window.addEventListener("pagehide", hidden);
-});
-
 void SyncIfCommitted() {
     if (!attached) return;
     const std::uint64_t commits = attached->GetStore().CommitCount();
     if (commits == commitsSynced) return;
     commitsSynced = commits;
-    SyncStorageToPage();
+    chess3d_sync_storage();
 }
 
 void LoopStep(void*) {
@@ -87,18 +45,10 @@ void LoopStep(void*) {
 
 } // namespace
 
-void RequestGlContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-}
-
-const char* GlContextName() {
-    return "a WebGL2 (OpenGL ES 3.0) context";
-}
-
-const char* ShaderPreamble() {
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+const GlContextKind& GlContext() {
+    static const GlContextKind kind{3, 0, SDL_GL_CONTEXT_PROFILE_ES, "a WebGL2 (OpenGL ES 3.0) context",
+                                    "#version 300 es\nprecision highp float;\nprecision highp int;\n"};
+    return kind;
 }
 
 void RunLoop(std::function<bool(float)> frame, bool) {
@@ -109,7 +59,7 @@ void RunLoop(std::function<bool(float)> frame, bool) {
 
 void OpenStorage(std::function<void(const std::filesystem::path&)> ready) {
     storageReady = std::move(ready);
-    MountStorage("/persistent");
+    chess3d_mount_storage("/persistent");
 }
 
 void Attach(Engine::Runtime& runtime) {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+extern "C" void chess3d_tell_page_shown(); // in web/library.js
+
 namespace Frontend::WebPage {
 
 namespace {
@@ -18,10 +20,6 @@ namespace {
 Engine::Runtime* runtime = nullptr;
 int frames = 0;
 std::string answer; // what the last query returned; JavaScript copies it before the next call
-
-EM_JS(void, TellPageShown, (), {
-    if (Module.chess3dShown) Module.chess3dShown();
-});
 
 const char* Answer(std::string text) {
     answer = std::move(text);
@@ -35,7 +33,7 @@ void Attach(Engine::Runtime& r) {
 }
 
 void FrameShown() {
-    if (++frames == 1) TellPageShown();
+    if (++frames == 1) chess3d_tell_page_shown();
 }
 
 } // namespace Frontend::WebPage

@@ -4,9 +4,11 @@ target_include_directories(frontend SYSTEM PRIVATE ${CHESS3D_STB_DIR})
 
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(shell ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html)
-set_target_properties(chess3d PROPERTIES SUFFIX ".html" LINK_DEPENDS "${shell}")
+set(library ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js)
+set_target_properties(chess3d PROPERTIES SUFFIX ".html" LINK_DEPENDS "${shell};${library}")
 target_link_options(chess3d PRIVATE
   --shell-file ${shell}
+  --js-library ${library}
   # Debian's HTML minifier call fails; the page is small anyway.
   -sMINIFY_HTML=0
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
