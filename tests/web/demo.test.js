@@ -42,7 +42,7 @@ describe("demo scene in the browser", { skip: missing || false }, () => {
   test("a tap names the cell under the finger", async () => {
     const point = { x: 160, y: 460 };
     await game.tap(point);
-    assert.match(await game.textOf("Cell"), cellName);
+    await game.waitForText("Cell", (t) => cellName.test(t));
     assert.ok(distance(await game.pointOf("Glow"), point) < 45);
   });
 

@@ -1,9 +1,12 @@
 // Serves the browser build on 127.0.0.1, opens it in headless chromium and talks to it through real
 // input events and the page's window.chess3d queries. Each test file uses it like this:
 //   const game = await Harness.open({ width: 390, height: 844, scale: 2 });
-//   await game.hover(await game.pointOf("Bright Square"));
-//   assert.equal(await game.textOf("Cell"), "E2");
+//   await game.hover({ x: 195, y: 420 });
+//   assert.equal(await game.textOf("Cell"), "E4");
 //   await game.close();
+// Objects are found by name, so a scene whose cells are objects is played the same way:
+//   await game.tapObject("e2"); await game.tapObject("e4");
+//   await game.waitForText("Status", (t) => t.includes("White"));
 "use strict";
 
 const fs = require("node:fs");
@@ -88,6 +91,15 @@ class Game {
   }
 
   textOf(name) { return this.page.evaluate((n) => chess3d.textOf(n), name); }
+  // Waits, frame by frame, until the text of the object named `name` satisfies `accept`.
+  async waitForText(name, accept, { frames = 600 } = {}) {
+    for (let i = 0; i < frames; ++i) {
+      const text = await this.textOf(name);
+      if (text !== null && accept(text)) return text;
+      await this.frames(1);
+    }
+    throw new Error(`the text of ${name} is still ${JSON.stringify(await this.textOf(name))}`);
+  }
   pointOf(name) { return this.page.evaluate((n) => chess3d.pagePointOf(n), name); }
   screenSize() { return this.page.evaluate(() => chess3d.screenSize()); }
   storeGet(key) { return this.page.evaluate((k) => chess3d.storeGet(k), key); }
