@@ -3,18 +3,18 @@
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
 #include "content/game/FigureTemplates.h"
+#include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Content {
 
 Engine::Template BoardTemplate(const BoardStyle& style) {
-    Engine::MeshPtr mesh = style.boardMesh;
+    Engine::MeshPtr mesh = std::make_shared<Engine::Mesh>(MirroredAcrossXY(*style.boardMesh));
     Engine::TexturePtr texture = style.boardTexture;
     const std::string name = style.name + " board";
     return [mesh, texture, name](Engine::Scene& scene) -> Engine::SceneObject& {
         Engine::SceneObject& root = scene.CreateObject(name);
-        root.SetLocalScale(GameMirror);
         auto& renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = mesh;
         renderer.texture = texture;

@@ -1,10 +1,10 @@
 #include "content/game/FigureTemplates.h"
 
 #include "content/BoardStyles.h"
-#include "content/FigureMeshes.h"
 #include "content/FlatFigures.h"
 #include "content/MeshTools.h"
 #include "content/game/GameLayers.h"
+#include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +20,7 @@ constexpr float bodyWidth = 0.8f;
 } // namespace
 
 Engine::Template Figure3DTemplate(const BoardStyle& style, Chess::Figure figure) {
-    Engine::MeshPtr mesh = FigureMesh(figure);
+    Engine::MeshPtr mesh = GameFigureMesh(figure);
     const Engine::Rgba colour = FigureColour(style, figure);
     const std::string name = Chess::FigureName(figure) + " 3D";
     Engine::Vec3 low{0.0f}, high{0.0f};
@@ -28,7 +28,6 @@ Engine::Template Figure3DTemplate(const BoardStyle& style, Chess::Figure figure)
     const Engine::Bounds b = Engine::Bounds::FromMinMax(low, high);
     return [mesh, colour, name, b](Engine::Scene& scene) -> Engine::SceneObject& {
         Engine::SceneObject& root = scene.CreateObject(name);
-        root.SetLocalScale(GameMirror);
         root.SetLayer(GameLayers::Tiles);
         auto& renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = mesh;
@@ -41,12 +40,11 @@ Engine::Template Figure3DTemplate(const BoardStyle& style, Chess::Figure figure)
 }
 
 Engine::Template Figure2DTemplate(Chess::Figure figure) {
-    Engine::MeshPtr mesh = FlatFigureMesh();
+    Engine::MeshPtr mesh = GameFlatFigureMesh();
     Engine::TexturePtr texture = FlatFigureTexture(figure);
     const std::string name = Chess::FigureName(figure) + " 2D";
     return [mesh, texture, name](Engine::Scene& scene) -> Engine::SceneObject& {
         Engine::SceneObject& root = scene.CreateObject(name);
-        root.SetLocalScale(GameMirror);
         auto& renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = mesh;
         renderer.texture = texture;
