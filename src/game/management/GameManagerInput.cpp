@@ -53,7 +53,8 @@ void GameManager::CheckRayCast(Engine::Vec3 point) {
     if (!camera) return;
     const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(point), RayLength, tilesLayer);
     if (!hit || !hit->object) return;
-    if (TileVisual* tile = hit->object->GetComponent<TileVisual>()) OnTileClicked(*tile);
+    // A figure standing on a tile has a collider of its own; the tile above it is the one tapped.
+    if (TileVisual* tile = hit->object->GetComponentInParent<TileVisual>()) OnTileClicked(*tile);
 }
 
 void GameManager::OnTileClicked(TileVisual& tile) {
