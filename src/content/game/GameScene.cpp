@@ -31,7 +31,7 @@ constexpr float cam3DFieldOfView = 40.0f;
 // The 2D camera looks straight down from above the board's centre; the game turns it to the side on
 // view and the panels set its size.
 constexpr Vec3 cam2DPosition{0.0f, 20.0f, 0.0f};
-constexpr float cam2DOrthographicSize = 11.6f;
+constexpr float cam2DOrthographicSize = 8.6f;
 
 Engine::Camera& AddCamera(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& o = scene.CreateObject(name);
