@@ -4,14 +4,12 @@
 
 namespace Chess {
 
-LogCapture::LogCapture() : previous(Log::SetSink(this)) {}
-
-LogCapture::~LogCapture() {
-    Log::SetSink(previous);
+LogCapture::LogCapture() {
+    Log::AddCapture(*this);
 }
 
-void LogCapture::Write(LogLevel level, std::string_view message) {
-    entries.push_back({level, std::string(message)});
+LogCapture::~LogCapture() {
+    Log::RemoveCapture(*this);
 }
 
 } // namespace Chess

@@ -1,34 +1,24 @@
 #pragma once
 
-#include "chess/LogSink.h"
-
-#include <string>
-#include <vector>
+#include "base/LogLines.h"
+#include "chess/LogLevel.h"
 
 namespace Chess {
 
-// Records every log line while it lives and puts the previous sink back when it goes; tests read it.
-class LogCapture final : public LogSink {
-public:
-    struct Entry {
-        LogLevel level;
-        std::string message;
-        friend bool operator==(const Entry&, const Entry&) = default;
-    };
+using LogLine = Base::LogLine;
 
+// Collects every line logged while it is alive, so a test can read them (Lines, Infos, Errors,
+// Contains). Captures nest; each live capture sees every line. Captured lines do not reach the sink.
+// The engine's capture keeps the same rules.
+class LogCapture final : public Base::LogLines {
+public:
     LogCapture();
-    ~LogCapture() override;
+    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    void Write(LogLevel level, std::string_view message) override;
-
-    const std::vector<Entry>& Entries() const { return entries; }
-    void Clear() { entries.clear(); }
-
 private:
-    LogSink* previous;
-    std::vector<Entry> entries;
+    friend class Log;
 };
 
 } // namespace Chess

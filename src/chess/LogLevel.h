@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/LogLevel.h"
+
 namespace Chess {
 
-enum class LogLevel { Information, Error };
+// Info or Error, the engine's levels too.
+using LogLevel = Base::LogLevel;
 
 } // namespace Chess

@@ -1,5 +1,7 @@
 #include "chess/Random.h"
 
+#include "base/UniformInt.h"
+
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -10,8 +12,8 @@ namespace {
 class TwisterSource final : public RandomSource {
 public:
     TwisterSource() : engine(std::random_device{}()) {}
-    int Range(int minInclusive, int maxInclusive) override {
-        return std::uniform_int_distribution<int>(minInclusive, maxInclusive)(engine);
+    int Range(int minInclusive, int maxExclusive) override {
+        return Base::UniformInt(engine, minInclusive, maxExclusive);
     }
     void Seed(std::uint32_t seed) { engine.seed(seed); }
 
@@ -31,11 +33,12 @@ RandomSource*& CurrentSource() {
 
 } // namespace
 
-int Random::Range(int minInclusive, int maxInclusive) {
-    if (minInclusive > maxInclusive)
-        throw std::invalid_argument("Random::Range: empty range " + std::to_string(minInclusive) + ".." +
-                                    std::to_string(maxInclusive));
-    return Source().Range(minInclusive, maxInclusive);
+int Random::Range(int minInclusive, int maxExclusive) {
+    // An empty range is a caller's mistake (a choice among nothing), not a value to make up.
+    if (minInclusive >= maxExclusive)
+        throw std::invalid_argument("Random::Range: empty range [" + std::to_string(minInclusive) + ", " +
+                                    std::to_string(maxExclusive) + ")");
+    return Source().Range(minInclusive, maxExclusive);
 }
 
 void Random::Seed(std::uint32_t seed) {

@@ -6,8 +6,9 @@ namespace Chess {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    // A uniformly drawn integer from minInclusive to maxInclusive, both included (min <= max).
-    virtual int Range(int minInclusive, int maxInclusive) = 0;
+    // A uniformly drawn integer from minInclusive up to but not including maxExclusive
+    // (min < max), as the engine counts.
+    virtual int Range(int minInclusive, int maxExclusive) = 0;
 };
 
 } // namespace Chess

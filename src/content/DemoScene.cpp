@@ -127,10 +127,8 @@ Engine::SceneObject& Renderer(Engine::Scene& scene, const char* name, Engine::Sc
 Engine::Text& Label(Engine::Scene& scene, Engine::SceneObject& parent, const char* name, int fontSize,
                     Engine::Vec2 anchorY, Engine::Rgba colour) {
     Engine::SceneObject& o = scene.CreateObject(name, &parent);
-    auto& rect = o.AddComponent<Engine::RectTransform>();
-    rect.anchorMin = {0.0f, anchorY.x};
-    rect.anchorMax = {1.0f, anchorY.y};
-    rect.sizeDelta = {0.0f, 0.0f};
+    o.AddComponent<Engine::RectTransform>().Set({0.0f, anchorY.x}, {1.0f, anchorY.y}, {0.5f, 0.5f},
+                                                {0.0f, 0.0f});
     auto& text = o.AddComponent<Engine::Text>();
     text.fontSize = fontSize;
     text.alignment = Engine::TextAlignment::MiddleCenter;
@@ -199,10 +197,7 @@ void BuildDemoScene(Engine::Scene& scene) {
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 0.5f;
     Engine::SceneObject& band = scene.CreateObject("Band", &canvasObject);
-    auto& bandRect = band.AddComponent<Engine::RectTransform>();
-    bandRect.anchorMin = {0.0f, 0.84f};
-    bandRect.anchorMax = {1.0f, 1.0f};
-    bandRect.sizeDelta = {0.0f, 0.0f};
+    band.AddComponent<Engine::RectTransform>().Set({0.0f, 0.84f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f});
     band.AddComponent<Engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.35f};
     Engine::Text& cellLabel = Label(scene, band, "Cell", 170, {0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     Label(scene, canvasObject, "Hint", 46, {0.03f, 0.10f}, {0.75f, 0.78f, 0.85f, 1.0f}).text =

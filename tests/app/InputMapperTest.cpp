@@ -1,6 +1,13 @@
 #include "app/InputMapper.h"
+#include "app/EngineSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using Frontend::InputMapper;
 
@@ -142,6 +149,53 @@ TEST_F(Mapper, TextQuitAndSizeEvents) {
     quit.type = SDL_QUIT;
     Send(quit);
     EXPECT_TRUE(mapper.QuitRequested());
+}
+
+// SDL's events, mapped the way the window maps them, reach the same query the headless taps do: a
+// finger (which also acts as the mouse) and the mouse alone each make one press.
+TEST(FrontEndPress, FingersAndTheMouseOnAButtonAreTakenByTheUi) {
+    struct Case {
+        const char* what;
+        SDL_Event press, release;
+        bool taken;
+    };
+    // SDL counts y from the top; the button sits in the middle of the 540 x 960 screen.
+    const Case cases[] = {
+        {"a finger on the button", Mapper::Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f),
+         Mapper::Finger(SDL_FINGERUP, 77, 0.5f, 0.5f), true},
+        {"a finger near the top", Mapper::Finger(SDL_FINGERDOWN, 77, 0.5f, 0.1f),
+         Mapper::Finger(SDL_FINGERUP, 77, 0.5f, 0.1f), false},
+        {"the mouse on the button", Mapper::Button(SDL_MOUSEBUTTONDOWN, 270, 480),
+         Mapper::Button(SDL_MOUSEBUTTONUP, 270, 480), true},
+        {"the mouse near the top", Mapper::Button(SDL_MOUSEBUTTONDOWN, 270, 50),
+         Mapper::Button(SDL_MOUSEBUTTONUP, 270, 50), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frontend::EngineSource source("demo", 540, 960);
+        Frontend::InputMapper mapper(540, 960, 540, 960);
+        int clicks = 0;
+        source.GetRuntime().RegisterScene("probe", [&clicks](Engine::Scene& scene) {
+            auto& canvas = scene.CreateObject("canvas");
+            canvas.AddComponent<Engine::Canvas>();
+            auto& button = scene.CreateObject("button", &canvas);
+            button.AddComponent<Engine::RectTransform>().sizeDelta = {300, 300};
+            button.AddComponent<Engine::Button>().onClick.Subscribe([&clicks] { ++clicks; });
+        });
+        source.GetRuntime().LoadScene("probe");
+        source.Step(1.0f / 60.0f);
+        const auto& events = source.GetRuntime().Service<Engine::EventSystem>();
+
+        std::vector<bool> taken;
+        mapper.Handle(c.press, source.Input());
+        source.Step(1.0f / 60.0f);
+        taken.push_back(events.PressTakenThisFrame());
+        mapper.Handle(c.release, source.Input());
+        source.Step(1.0f / 60.0f);
+        taken.push_back(events.PressTakenThisFrame());
+        EXPECT_EQ(taken, (std::vector<bool>{c.taken, false}));
+        EXPECT_EQ(clicks, c.taken ? 1 : 0);
+    }
 }
 
 } // namespace

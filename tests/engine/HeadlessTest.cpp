@@ -78,7 +78,7 @@ TEST(Headless, TapIsSeenAtItsPointWithTheOriginBottomLeft) {
     Engine::Headless runtime({800, 600});
     runtime.Tap({12, 34});
     EXPECT_EQ(Engine::Input::GetTouch(0).position, Engine::Vec2(12, 34));
-    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vec3(12, 34, 0));
+    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vec2(12, 34));
     EXPECT_EQ(Engine::Screen::Size(), (Engine::Vec2i{800, 600}));
     runtime.SetScreenSize({600, 800});
     EXPECT_EQ(Engine::Screen::Width(), 600);

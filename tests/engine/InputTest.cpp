@@ -108,7 +108,7 @@ TEST(Input, BehavioursReadTheCurrentRuntimesFrame) {
     runtime.Input().MouseDown(0, {30, 40});
     runtime.StepFrames(1);
     EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
-    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vec3(30, 40, 0));
+    EXPECT_EQ(Engine::Input::MousePosition(), Engine::Vec2(30, 40));
 }
 
 } // namespace

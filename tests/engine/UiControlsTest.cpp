@@ -27,10 +27,7 @@ struct Controls : testing::Test {
     template <typename T>
     T& Make(const char* name, Vec2 centre, Vec2 size) {
         auto& object = scene.CreateObject(name, &canvasObject);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = centre;
-        rect.sizeDelta = size;
+        object.AddComponent<RectTransform>().Set({0, 0}, {0, 0}, {0.5f, 0.5f}, size, centre);
         return object.AddComponent<T>();
     }
 

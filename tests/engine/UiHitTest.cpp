@@ -28,9 +28,7 @@ struct UiScene {
     // A widget anchored at a point of its parent, centred there.
     SceneObject& Widget(const char* name, Vec2 anchor, Vec2 size, SceneObject* parent = nullptr) {
         auto& object = scene.CreateObject(name, parent ? parent : &canvasObject);
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = anchor;
-        rect.sizeDelta = size;
+        object.AddComponent<RectTransform>().Set(anchor, anchor, {0.5f, 0.5f}, size);
         return object;
     }
 

@@ -96,11 +96,7 @@ TEST(RectLayout, AnchorsPivotPositionAndSizePlaceTheRect) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RectTransform rt;
-        rt.anchorMin = c.anchorMin;
-        rt.anchorMax = c.anchorMax;
-        rt.pivot = c.pivot;
-        rt.anchoredPosition = c.anchoredPosition;
-        rt.sizeDelta = c.sizeDelta;
+        rt.Set(c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition);
         ExpectRect(rt.RectIn({100, 200, 1000, 2000}), c.expected);
     }
 }
@@ -131,17 +127,11 @@ TEST(RectLayout, NestedRectsFollowTheirParentsAndScaleWithTheScreen) {
         auto& canvasObject = scene.CreateObject("canvas");
         canvasObject.AddComponent<Canvas>();
         auto& panel = scene.CreateObject("panel", &canvasObject);
-        auto& panelRect = panel.AddComponent<RectTransform>();
-        panelRect.anchorMin = {0, 0};
-        panelRect.anchorMax = {1, 0.5f};
-        panelRect.sizeDelta = {0, 0};
+        auto& panelRect = panel.AddComponent<RectTransform>().Set({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0});
         // A plain object in between fills its parent.
         auto& group = scene.CreateObject("group", &panel);
         auto& button = scene.CreateObject("button", &group);
-        auto& buttonRect = button.AddComponent<RectTransform>();
-        buttonRect.anchorMin = buttonRect.anchorMax = {1, 1};
-        buttonRect.pivot = {1, 1};
-        buttonRect.sizeDelta = {200, 100};
+        auto& buttonRect = button.AddComponent<RectTransform>().Set({1, 1}, {1, 1}, {1, 1}, {200, 100});
 
         // Canvas units do not change with the screen; pixels do.
         ExpectRect(panelRect.CanvasRect(), {0, 0, 1080, 960});

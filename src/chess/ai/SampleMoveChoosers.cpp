@@ -51,7 +51,7 @@ BoardStatePtr SampleMoveChoosers::GetMoveByJustEvaluatingBoard(const BoardState&
     }
     if (!tiesFound) ties = TiesByScoring(candidates, bestForWhite, evaluator);
 
-    const int r = Random::Range(0, static_cast<int>(ties.size()) - 1);
+    const int r = Random::Range(0, static_cast<int>(ties.size()));
     return candidates[ties[static_cast<std::size_t>(r)]];
 }
 

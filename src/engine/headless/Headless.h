@@ -23,7 +23,8 @@ public:
     void StepFrames(int frames = 1);
 
     // A finger and the left mouse button go down at the point in the next frame and up in the
-    // frame after (delivered with whatever runs next). Runs the frame of the press.
+    // frame after (delivered with whatever runs next). Runs the frame of the press; until the next
+    // frame UI::PressTakenThisFrame() tells whether the UI took it.
     void Tap(Vec2 screenPoint);
     // Shortcuts to HeadlessUi.h: a tap where the main camera shows the point, and a tap on the
     // widget's centre (true when the press reached the widget's control).

@@ -19,8 +19,8 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return Runtime::Current().Input().GetMouseButtonUp(button);
 }
-Vec3 Input::MousePosition() {
-    return Vec3(Runtime::Current().Input().MousePosition(), 0.0f);
+Vec2 Input::MousePosition() {
+    return Runtime::Current().Input().MousePosition();
 }
 std::string Input::InputString() {
     return Runtime::Current().Input().InputString();

@@ -16,8 +16,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
-    // Pixels from the bottom left; z is always 0.
-    static Vec3 MousePosition();
+    // Pixels from the bottom left, like touch positions and UI screen points.
+    static Vec2 MousePosition();
     static std::string InputString();
 };
 

@@ -39,7 +39,7 @@ EventSystem::EventSystem(Runtime& runtime) : runtime(runtime) {
     runtime.InputReady().Subscribe([this] { OnInputReady(); });
 }
 
-std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 screenPoint) const {
+EventSystem::Outcome EventSystem::Cast(Vec2 screenPoint) const {
     const std::vector<Canvas*> canvases = Canvas::RootCanvases(runtime.GetScene());
     std::vector<SceneObject*> objects;
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -52,29 +52,42 @@ std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 screenPoint) const {
             Selectable* control = InteractableOn(object);
             if (!control && !IsRaycastTarget(object)) continue;
             if (!RectTransform::CanvasRectOf(object).Contains(*point)) continue;
-            if (control) return Hit{control, *canvas, *point};
+            if (control) return {Hit{control, *canvas, *point}, true};
             // A raycast target: it speaks for the control it is part of, or swallows the press.
             Selectable* owner = object.GetComponentInParent<Selectable>();
-            if (owner && owner->IsInteractable()) return Hit{owner, *canvas, *point};
-            return std::nullopt;
+            if (owner && owner->IsInteractable()) return {Hit{owner, *canvas, *point}, true};
+            return {std::nullopt, true};
         }
     }
-    return std::nullopt;
+    return {std::nullopt, false};
+}
+
+std::optional<EventSystem::Hit> EventSystem::Raycast(Vec2 screenPoint) const {
+    return Cast(screenPoint).hit;
 }
 
 Selectable* EventSystem::HitTest(Vec2 screenPoint) const {
-    const auto hit = Raycast(screenPoint);
+    const auto hit = Cast(screenPoint).hit;
     return hit ? hit->target : nullptr;
 }
 
 Selectable* EventSystem::Press(Vec2 screenPoint) {
-    const auto hit = Raycast(screenPoint);
-    Selectable* target = hit ? hit->target : nullptr;
+    return Deliver(Cast(screenPoint));
+}
+
+Selectable* EventSystem::Deliver(const Outcome& outcome) {
+    Selectable* target = outcome.hit ? outcome.hit->target : nullptr;
     // A press anywhere but on the focused field takes the focus away from it.
     if (!dynamic_cast<InputField*>(target)) SetFocus(nullptr);
     pressed = target;
-    if (target) target->OnPointerDown(hit->canvasPoint);
+    if (target) target->OnPointerDown(outcome.hit->canvasPoint);
     return target;
+}
+
+bool EventSystem::PressFromInput(Vec2 screenPoint) {
+    const Outcome outcome = Cast(screenPoint);
+    Deliver(outcome);
+    return outcome.taken;
 }
 
 void EventSystem::Drag(Vec2 screenPoint) {
@@ -110,11 +123,12 @@ void EventSystem::SetFocus(InputField* field, bool notifyEndEdit) {
 
 void EventSystem::OnInputReady() {
     const InputState& input = runtime.Input();
+    pressTaken = false;
     if (input.TouchCount() > 0) {
         const Touch& touch = input.GetTouch(0);
         switch (touch.phase) {
         case TouchPhase::Began:
-            Press(touch.position);
+            pressTaken = PressFromInput(touch.position);
             pressedByTouch = true;
             pressedFinger = touch.fingerId;
             break;
@@ -130,7 +144,7 @@ void EventSystem::OnInputReady() {
     } else {
         const Vec2 mouse = input.MousePosition();
         if (input.GetMouseButtonDown(0)) {
-            Press(mouse);
+            pressTaken = PressFromInput(mouse);
             pressedByTouch = false;
         } else if (input.GetMouseButton(0) && !pressedByTouch) {
             Drag(mouse);

@@ -23,6 +23,9 @@ class Selectable;
 // (itself or an ancestor), and if that control is missing or not interactable the press is
 // swallowed. Controls that are not interactable and graphics that are not raycast targets let
 // presses through.
+//
+// Behaviours that read presses for the scene behind the UI (a tap on the board) ask
+// PressTakenThisFrame first, so a tap on a button or a panel does not also act on the scene.
 class EventSystem {
 public:
     explicit EventSystem(Runtime& runtime);
@@ -44,12 +47,26 @@ public:
     Selectable* Click(Vec2 screenPoint);
     Selectable* Pressed() const { return pressed.Get(); }
 
+    // Whether this frame's press from the input (the first touch beginning, else the left button
+    // going down) landed on the UI: on an interactable control or on a shown raycast-target graphic,
+    // also one that swallows it. Decided when the frame's input arrives, before Start, so Update and
+    // FixedUpdate of the same frame agree; false in a frame without a press, and for presses made by
+    // calling Press or Click directly.
+    bool PressTakenThisFrame() const { return pressTaken; }
+
     InputField* Focused() const { return focused.Get(); }
     // Moves the focus; the field that loses it raises its onEndEdit unless told not to (a field
     // going away with its scene should not call into objects going with it).
     void SetFocus(InputField* field, bool notifyEndEdit = true);
 
 private:
+    struct Outcome {
+        std::optional<Hit> hit;
+        bool taken = false; // by a control or by a graphic that swallows the press
+    };
+    Outcome Cast(Vec2 screenPoint) const;
+    Selectable* Deliver(const Outcome& outcome);
+    bool PressFromInput(Vec2 screenPoint);
     void OnInputReady();
 
     Runtime& runtime;
@@ -57,6 +74,7 @@ private:
     Ref<InputField> focused;
     bool pressedByTouch = false;
     int pressedFinger = -1;
+    bool pressTaken = false;
 };
 
 } // namespace Engine

@@ -5,6 +5,16 @@
 
 namespace Engine {
 
+RectTransform& RectTransform::Set(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, Vec2 newSizeDelta,
+                                  Vec2 newAnchoredPosition) {
+    anchorMin = newAnchorMin;
+    anchorMax = newAnchorMax;
+    pivot = newPivot;
+    sizeDelta = newSizeDelta;
+    anchoredPosition = newAnchoredPosition;
+    return *this;
+}
+
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 change = value - OffsetMin();
     sizeDelta -= change;

@@ -21,6 +21,11 @@ public:
     Vec2 anchoredPosition{0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
 
+    // The whole layout in one call. sizeDelta is the widget's size where the anchors meet, and what
+    // it adds to the span between them where they do not ({0, 0} fills the anchors).
+    RectTransform& Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,
+                       Vec2 anchoredPosition = Vec2(0.0f));
+
     // Corners relative to the anchors: bottom-left to anchorMin, top-right to anchorMax.
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (Vec2(1.0f) - pivot); }

@@ -18,6 +18,10 @@ Selectable* UI::Click(Vec2 screenPoint) {
     return Runtime::Current().Service<EventSystem>().Click(screenPoint);
 }
 
+bool UI::PressTakenThisFrame() {
+    return Runtime::Current().Service<EventSystem>().PressTakenThisFrame();
+}
+
 std::optional<Vec2> UI::ScreenPointOf(const Component& widget) {
     const Canvas* canvas = RectTransform::RootCanvasOf(widget.Object());
     if (!canvas) return std::nullopt;

@@ -17,6 +17,9 @@ public:
     static Selectable* HitTest(Vec2 screenPoint);
     // Presses and releases at the point; returns the control that got the press.
     static Selectable* Click(Vec2 screenPoint);
+    // Whether the UI took this frame's press (EventSystem::PressTakenThisFrame): the scene behind
+    // it should then ignore the press.
+    static bool PressTakenThisFrame();
     // The centre of the widget's rectangle in screen pixels; none when it is under no canvas or
     // its world-space canvas has no camera that sees it.
     static std::optional<Vec2> ScreenPointOf(const Component& widget);

@@ -1,6 +1,5 @@
 #include "engine/util/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -8,8 +7,8 @@ namespace Engine {
 
 namespace {
 
-// One lock guards the sink, the capture list and every capture's lines. These are never destroyed,
-// so objects that log from their destructors at exit (the global store) still find them.
+// One lock guards the sink and the capture list (each capture guards its own lines). These are never
+// destroyed, so objects that log from their destructors at exit (the global store) still find them.
 std::mutex& Lock() {
     static auto* mutex = new std::mutex;
     return *mutex;
@@ -73,43 +72,6 @@ LogCapture::LogCapture() {
 LogCapture::~LogCapture() {
     std::lock_guard guard(Lock());
     std::erase(Captures(), this);
-}
-
-std::vector<LogLine> LogCapture::Lines() const {
-    std::lock_guard guard(Lock());
-    return lines;
-}
-
-std::vector<std::string> LogCapture::Infos() const {
-    return Of(LogLevel::Info);
-}
-
-std::vector<std::string> LogCapture::Errors() const {
-    return Of(LogLevel::Error);
-}
-
-bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    std::lock_guard guard(Lock());
-    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) {
-        return line.level == level && line.message.find(text) != std::string::npos;
-    });
-}
-
-void LogCapture::Clear() {
-    std::lock_guard guard(Lock());
-    lines.clear();
-}
-
-void LogCapture::Add(LogLevel level, std::string_view message) {
-    lines.push_back({level, std::string(message)});
-}
-
-std::vector<std::string> LogCapture::Of(LogLevel level) const {
-    std::lock_guard guard(Lock());
-    std::vector<std::string> out;
-    for (const LogLine& line : lines)
-        if (line.level == level) out.push_back(line.message);
-    return out;
 }
 
 } // namespace Engine

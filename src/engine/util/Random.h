@@ -6,8 +6,8 @@
 namespace Engine {
 
 // Uniform random integers from a seedable Mersenne Twister. The reduction to a range is our own
-// (not std::uniform_int_distribution, whose output differs between standard libraries), so a seed
-// gives the same sequence on every platform.
+// (base/UniformInt.h, shared with the chess core), so a seed gives the same sequence on every
+// platform.
 class Random {
 public:
     // Seeded from std::random_device.
@@ -16,8 +16,8 @@ public:
 
     // Uniform in [minInclusive, maxExclusive); returns minInclusive when maxExclusive <= minInclusive.
     int Range(int minInclusive, int maxExclusive);
-    // Uniform in [minInclusive, maxInclusive], for callers that count that way (the chess core);
-    // the full int range works. Returns minInclusive when maxInclusive < minInclusive.
+    // Uniform in [minInclusive, maxInclusive], for callers that count that way; the full int range
+    // works. Returns minInclusive when maxInclusive < minInclusive.
     int RangeInclusive(int minInclusive, int maxInclusive);
     void Seed(std::uint32_t seed);
 
@@ -25,9 +25,6 @@ public:
     static Random& Global();
 
 private:
-    // Uniform in [0, span), span >= 1.
-    std::uint32_t Below(std::uint32_t span);
-
     std::mt19937 generator;
 };
 

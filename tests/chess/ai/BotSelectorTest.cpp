@@ -35,16 +35,15 @@ TEST(BotSelector, LevelsFourToEightSearchOneToFivePlies) {
         EXPECT_EQ(miniMaxer->depth, level - 3);
         EXPECT_TRUE(static_cast<bool>(miniMaxer->Evaluator()));
     }
-    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(BotSelector, OtherLevelsLogAndGiveNoBot) {
     for (int level : {0, 9, -1}) {
         LogCapture log;
         EXPECT_EQ(BotSelector::Select(level), nullptr);
-        ASSERT_EQ(log.Entries().size(), 1u);
-        EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-        EXPECT_EQ(log.Entries()[0].message, "No bot for level " + std::to_string(level));
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<LogLine>{{LogLevel::Error, "No bot for level " + std::to_string(level)}}));
     }
 }
 

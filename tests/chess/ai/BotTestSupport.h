@@ -42,9 +42,9 @@ public:
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
-    int Range(int minInclusive, int maxInclusive) override {
-        ranges.emplace_back(minInclusive, maxInclusive);
-        return std::min(std::max(pick, minInclusive), maxInclusive);
+    int Range(int minInclusive, int maxExclusive) override {
+        ranges.emplace_back(minInclusive, maxExclusive);
+        return std::min(std::max(pick, minInclusive), maxExclusive - 1);
     }
 
     int pick = 0;
@@ -70,7 +70,7 @@ inline std::vector<std::string> ChooserTies(const BoardState& state, bool bestFo
         EXPECT_EQ(random.ranges.size(), 1u);
         if (!chosen || random.ranges.size() != 1) return ties;
         EXPECT_EQ(random.ranges[0].first, 0);
-        count = random.ranges[0].second + 1;
+        count = random.ranges[0].second;
         ties.push_back(*chosen->lastMove);
     }
     return ties;

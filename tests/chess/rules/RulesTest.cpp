@@ -196,10 +196,9 @@ TEST(Rules, UnknownFigureValuesAreLoggedAsErrors) {
     const BoardState state(tiles);
     LogCapture log;
     EXPECT_FALSE(Rules::CanMakeMove(state, "a1 a2", false));
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_EQ(
-        log.Entries()[0],
-        (LogCapture::Entry{LogLevel::Error, "How did you get here? Your job was to check from a1 to a2"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<LogLine>{
+                  {LogLevel::Error, "How did you get here? Your job was to check from a1 to a2"}}));
 }
 
 TEST(Rules, KingsAwayFromHomeNeverCastle) {
