@@ -26,7 +26,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 std::string UsageText() {
     return "usage: chess3d [options]\n"
-           "  --scene NAME          first scene to open (default: demo)\n"
+           "  --scene NAME          first scene to open (default: " +
+           Content::DefaultSceneName() +
+           ")\n"
            "  --size WxH            window size in pixels (default: 540x960)\n"
            "  --screenshot FILE     render --frames frames, write them to FILE as PNG, exit\n"
            "  --frames N            frames to render before the screenshot (default: 1)\n"

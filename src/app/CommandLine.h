@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/Scenes.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@ namespace Frontend {
 
 // What the player (or a script) asked for on the command line.
 struct Options {
-    std::string scene = "demo";
+    std::string scene = Content::DefaultSceneName();
     std::string screenshot; // empty: no screenshot
     int frames = 0;         // frames to render before the screenshot or the benchmark ends
     int benchFrames = 0;    // >0: render that many frames as fast as possible and print timings

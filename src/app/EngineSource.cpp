@@ -2,7 +2,7 @@
 
 #include "app/AudioDevice.h"
 #include "content/Assets.h"
-#include "content/DemoScene.h"
+#include "content/Scenes.h"
 #include "engine/audio/AudioEventQueue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +12,7 @@
 #include "engine/util/Log.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Frontend {
 
@@ -56,18 +57,12 @@ void Align(Engine::TextAlignment a, int& x, int& y) {
 
 } // namespace
 
-void RegisterScenes(Engine::Runtime& runtime) {
-    runtime.RegisterScene("demo", [](Engine::Scene& scene) { Content::BuildDemoScene(scene); });
-}
-
-std::vector<std::string> SceneNames() {
-    return {"demo"};
-}
-
-EngineSource::EngineSource(const std::string& firstScene, int width, int height) : runtime({width, height}) {
+EngineSource::EngineSource(const std::string& firstScene, int width, int height,
+                           std::filesystem::path storeFile)
+    : runtime({width, height}, std::move(storeFile)) {
     // Meshes, textures and sounds are built here on several threads rather than on first use in play.
     Content::PrepareAssets();
-    RegisterScenes(runtime);
+    Content::RegisterScenes(runtime);
     if (!runtime.HasScene(firstScene)) throw std::invalid_argument("unknown scene '" + firstScene + "'");
     runtime.LoadScene(firstScene);
 }

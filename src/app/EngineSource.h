@@ -4,23 +4,19 @@
 #include "engine/core/Runtime.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace Frontend {
-
-// Registers every scene the game knows with a runtime.
-void RegisterScenes(Engine::Runtime& runtime);
-// The names RegisterScenes provides, for --help and for the error on an unknown --scene.
-std::vector<std::string> SceneNames();
 
 // The engine's runtime as the window's frame source: input goes to it, each frame steps it, and what
 // its cameras see is collected for the renderer.
 class EngineSource : public FrameSource {
 public:
+    // The runtime has content's scenes and keeps its store in `storeFile` (in memory when empty).
     // Throws std::invalid_argument for a scene name that is not registered.
-    EngineSource(const std::string& firstScene, int width, int height);
+    EngineSource(const std::string& firstScene, int width, int height, std::filesystem::path storeFile = {});
     ~EngineSource() override;
 
     Engine::InputState& Input() override { return runtime.Input(); }

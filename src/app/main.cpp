@@ -1,11 +1,14 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
+#include "app/StoreFile.h"
+#include "content/Scenes.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -20,7 +23,7 @@ double Ms(Clock::duration d) {
 
 std::string KnownScenes() {
     std::string list;
-    for (const std::string& name : Frontend::SceneNames()) list += (list.empty() ? "" : ", ") + name;
+    for (const std::string& name : Content::SceneNames()) list += (list.empty() ? "" : ", ") + name;
     return list;
 }
 
@@ -28,11 +31,15 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     Frontend::App::Settings settings;
     settings.width = o.width;
     settings.height = o.height;
-    // Measured and captured runs go as fast as they can; the game waits for the display.
-    settings.vsync = o.screenshot.empty() && o.benchFrames == 0;
-    settings.needsDisplay = settings.vsync;
-    Frontend::App app(settings,
-                      [&] { return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height); });
+    // Measured and captured runs go as fast as they can; the game waits for the display. They also
+    // start from an empty store in memory: the same picture everywhere, the player's progress untouched.
+    const bool playing = o.screenshot.empty() && o.benchFrames == 0;
+    settings.vsync = playing;
+    settings.needsDisplay = playing;
+    const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
+    Frontend::App app(settings, [&] {
+        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile);
+    });
 
     if (!o.screenshot.empty()) {
         // A fixed step makes the picture the same on every machine.
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;
     }
-    const auto names = Frontend::SceneNames();
+    const auto names = Content::SceneNames();
     if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
         std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),
                      KnownScenes().c_str());

@@ -14,7 +14,7 @@ namespace {
 TEST(CommandLine, GoodArguments) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
-    EXPECT_EQ(r.options->scene, "demo");
+    EXPECT_EQ(r.options->scene, Content::DefaultSceneName());
     EXPECT_EQ(r.options->width, 540);
     EXPECT_EQ(r.options->height, 960);
 

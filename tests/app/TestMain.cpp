@@ -1,4 +1,5 @@
 #include "TestDisplay.h"
+#include "engine/headless/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
     setenv("MESA_GL_VERSION_OVERRIDE", "3.3", 0);
     setenv("MESA_GLSL_VERSION_OVERRIDE", "330", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // The game these tests start keeps its store here, never in the player's own data folder.
+    const Engine::TempFolder dataFolder("chess3d-app-tests");
+    setenv("CHESS3D_DATA_DIR", dataFolder.Path().c_str(), 1);
     const bool listing = GTEST_FLAG_GET(list_tests);
     const char* display = std::getenv("DISPLAY");
     if (!listing && (!display || !*display)) AppTests::StartXvfb();

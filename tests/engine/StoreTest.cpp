@@ -1,6 +1,5 @@
 #include "engine/store/Store.h"
 #include "StoreFolderTest.h"
-#include "engine/store/StoreOverride.h"
 #include "engine/util/Log.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -256,7 +256,7 @@ TEST_F(StoreTest, TickSavesSteadyWritesWithinTheLongestWait) {
     EXPECT_EQ(CommittedInt(file, "frame"), 99);
 }
 
-// A new runtime starts its clock at 0 again; that must not save at once nor never.
+// A clock that starts at 0 again must not make it save at once, nor never.
 TEST_F(StoreTest, TickToleratesAClockThatStartsAgain) {
     Store store(file);
     store.SetInt("Level", 2);
@@ -268,72 +268,22 @@ TEST_F(StoreTest, TickToleratesAClockThatStartsAgain) {
     EXPECT_FALSE(store.HasPendingWrites());
 }
 
-TEST_F(StoreTest, FrameLoopHooksSaveTheGlobalStore) {
-    struct Hook {
-        const char* name;
-        void (*run)();
-    };
-    const Hook hooks[] = {
-        {"OnSceneChange", [] { Store::OnSceneChange(); }},
-        {"OnQuit", [] { Store::OnQuit(); }},
-        {"Update",
-         [] {
-             Store::Update(3.0);
-             Store::Update(3.0 + Store::IdleSaveSeconds);
-         }},
-    };
-    for (const Hook& hook : hooks) {
-        SCOPED_TRACE(hook.name);
-        StoreOverride scoped;
-        Store::Instance().SetInt("Level", 6);
-        EXPECT_EQ(CommittedInt(scoped.File(), "Level"), std::nullopt);
-        hook.run();
-        EXPECT_FALSE(Store::Instance().HasPendingWrites());
-        EXPECT_EQ(CommittedInt(scoped.File(), "Level"), 6);
-    }
-}
-
-TEST_F(StoreTest, HooksDoNotOpenAGlobalStoreThatWasNeverUsed) {
-    const char* before = std::getenv("CHESS3D_DATA_DIR");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("CHESS3D_DATA_DIR", folder.c_str(), 1);
-    auto previous = Store::SetInstance(nullptr);
-
-    Store::OnSceneChange();
-    Store::Update(100.0);
-    Store::OnQuit();
-    EXPECT_EQ(Store::InstanceOrNull(), nullptr);
-    EXPECT_FALSE(fs::exists(file));
-
-    // The first real use opens the configured path.
-    Store::Instance().SetInt("Level", 2);
-    Store::OnQuit();
-    EXPECT_EQ(Store::Instance().Path(), file);
-    EXPECT_EQ(CommittedInt(file, "Level"), 2);
-
-    Store::SetInstance(std::move(previous));
-    if (saved)
-        setenv("CHESS3D_DATA_DIR", saved->c_str(), 1);
-    else
-        unsetenv("CHESS3D_DATA_DIR");
-}
-
-TEST_F(StoreTest, OverrideRestoresThePreviousGlobalStoreAndRemovesItsFolder) {
-    auto outer = std::make_unique<Store>(file);
-    Store* outerAddress = outer.get();
-    auto previous = Store::SetInstance(std::move(outer));
-    fs::path overrideFolder;
-    {
-        StoreOverride scoped;
-        overrideFolder = scoped.Folder();
-        EXPECT_NE(&Store::Instance(), outerAddress);
-        EXPECT_EQ(Store::Instance().Path(), scoped.File());
-        Store::Instance().SetInt("Level", 8);
-    }
-    EXPECT_EQ(&Store::Instance(), outerAddress);
-    EXPECT_FALSE(Store::Instance().HasKey("Level"));
-    EXPECT_FALSE(fs::exists(overrideFolder));
-    Store::SetInstance(std::move(previous));
+// A store given no file lives in memory by design: it works and, unlike a failed open, says nothing.
+TEST_F(StoreTest, StoreWithoutAFileLivesInMemoryQuietly) {
+    LogCapture log;
+    Store store;
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.Path().empty());
+    store.SetInt("Level", 4);
+    store.SetString("board", "Wood");
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    EXPECT_EQ(store.GetString("board"), "Wood");
+    store.DeleteAll();
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasKey("Level"));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(StoreTest, DefaultPathFollowsTheEnvironment) {
@@ -344,15 +294,15 @@ TEST_F(StoreTest, DefaultPathFollowsTheEnvironment) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "/home/ann", "/home/ann/.local/share/chess3d/store.sqlite"},
-        {nullptr, "/data", "/home/ann", "/data/chess3d/store.sqlite"},
-        {nullptr, "", "/home/ann", "/home/ann/.local/share/chess3d/store.sqlite"},
+        {nullptr, nullptr, "/home/ann", "/home/ann/.local/share/tinyapp/store.sqlite"},
+        {nullptr, "/data", "/home/ann", "/data/tinyapp/store.sqlite"},
+        {nullptr, "", "/home/ann", "/home/ann/.local/share/tinyapp/store.sqlite"},
         // A relative XDG_DATA_HOME is invalid and ignored.
-        {nullptr, "relative/dir", "/home/ann", "/home/ann/.local/share/chess3d/store.sqlite"},
+        {nullptr, "relative/dir", "/home/ann", "/home/ann/.local/share/tinyapp/store.sqlite"},
         {"/tmp/c3d", "/data", "/home/ann", "/tmp/c3d/store.sqlite"},
-        {"", "/data", "/home/ann", "/data/chess3d/store.sqlite"},
+        {"", "/data", "/home/ann", "/data/tinyapp/store.sqlite"},
     };
-    const char* names[] = {"CHESS3D_DATA_DIR", "XDG_DATA_HOME", "HOME"};
+    const char* names[] = {"TINYAPP_DATA_DIR", "XDG_DATA_HOME", "HOME"};
     std::optional<std::string> saved[3];
     for (int i = 0; i < 3; ++i)
         if (const char* value = std::getenv(names[i])) saved[i] = value;
@@ -365,16 +315,28 @@ TEST_F(StoreTest, DefaultPathFollowsTheEnvironment) {
             else
                 unsetenv(names[i]);
         }
-        EXPECT_EQ(Store::DefaultPath(), fs::path(c.expected))
-            << "CHESS3D_DATA_DIR=" << (c.dataDir ? c.dataDir : "(unset)")
+        EXPECT_EQ(Store::DefaultPath("tinyapp", "TINYAPP_DATA_DIR"), fs::path(c.expected))
+            << "TINYAPP_DATA_DIR=" << (c.dataDir ? c.dataDir : "(unset)")
             << " XDG_DATA_HOME=" << (c.xdg ? c.xdg : "(unset)");
     }
+    // Without a variable of its own, an application's store is under the XDG folder.
+    setenv("TINYAPP_DATA_DIR", "/tmp/c3d", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Store::DefaultPath("tinyapp"), fs::path("/data/tinyapp/store.sqlite"));
     for (int i = 0; i < 3; ++i) {
         if (saved[i])
             setenv(names[i], saved[i]->c_str(), 1);
         else
             unsetenv(names[i]);
     }
+}
+
+// The name becomes a folder under the user's data folder: it may not point anywhere else.
+TEST_F(StoreTest, DefaultPathRefusesANameThatIsNotOneFolder) {
+    const std::string names[] = {"", ".", "..", "../elsewhere", "a/b", "/etc", "back\\slash", {"nul\0x", 5}};
+    for (const std::string& name : names)
+        EXPECT_THROW(Store::DefaultPath(name), std::invalid_argument) << name;
+    EXPECT_NO_THROW(Store::DefaultPath("my game.v2"));
 }
 
 TEST_F(StoreTest, OpeningCreatesTheFolder) {

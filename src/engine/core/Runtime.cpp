@@ -22,7 +22,8 @@ std::vector<Runtime*>& Live() {
 constexpr double FixedSlack = 1e-7;
 } // namespace
 
-Runtime::Runtime(Vec2i screenSize) : scene(*this), scheduler(clock), screenSize(screenSize) {
+Runtime::Runtime(Vec2i screenSize, std::filesystem::path storeFile)
+    : scene(*this), scheduler(clock), screenSize(screenSize), storeFile(std::move(storeFile)) {
     Live().push_back(this);
 }
 
@@ -36,6 +37,8 @@ Runtime::~Runtime() {
     }
     services.clear();
     while (!serviceOrder.empty()) serviceOrder.pop_back();
+    // Last: objects and services may still write to it as they go; its destructor saves.
+    store.reset();
     std::erase(Live(), this);
 }
 
@@ -46,6 +49,11 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::CurrentOrNull() {
     return Live().empty() ? nullptr : Live().back();
+}
+
+Store& Runtime::GetStore() {
+    if (!store) store = std::make_unique<Store>(storeFile);
+    return *store;
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -97,7 +105,7 @@ void Runtime::Step(double realDeltaSeconds) {
     errors.Run([&] { scene.FlushMarked(); });
     std::erase_if(behaviours, [](Behaviour* b) { return b->Object().destroying; });
     scene.FreeDestroyed();
-    Store::Update(clock.unscaledNow);
+    if (store) store->Tick(clock.unscaledNow);
     errors.Run([&] { frameEnded.Raise(); });
     errors.Rethrow();
 }
@@ -108,7 +116,7 @@ void Runtime::ApplySceneLoad() {
     const std::string name = pendingScene;
     const SceneBuilder build = builders.at(name);
     scene.DestroyAllExceptSurvivors();
-    Store::OnSceneChange();
+    if (store) store->Save();
     sceneChanging.Raise(name);
     scene.name = name;
     scene.BeginConstruction();
@@ -212,7 +220,7 @@ void Runtime::Shutdown() {
     behaviours.clear();
     scene.FreeDestroyed();
     // Last, so that what OnDestroy wrote is committed too.
-    Store::OnQuit();
+    if (store) store->Save();
     errors.Rethrow();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/util/Math.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ namespace Engine {
 
 class Behaviour;
 class FirstError;
+class Store;
 
 using SceneBuilder = std::function<void(Scene&)>;
 
@@ -35,10 +37,11 @@ using SceneBuilder = std::function<void(Scene&)>;
 //      raised.
 // What is created during a frame first starts and updates in the next one.
 // The newest runtime is the current one, which the static facades (Time, Input, Screen,
-// SceneManager, Application) and the free functions of World.h use.
+// SceneManager, Application, Store::Current) and the free functions of World.h use.
 class Runtime {
 public:
-    explicit Runtime(Vec2i screenSize = {1080, 1920});
+    // The store lives in `storeFile` (given by the application), or in memory when it is empty.
+    explicit Runtime(Vec2i screenSize = {1080, 1920}, std::filesystem::path storeFile = {});
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -77,8 +80,12 @@ public:
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
 
-    // Hooks for services that keep state across frames (the store is called directly, at the same
-    // points).
+    // This runtime's store, opened on first use (a runtime that never uses it leaves no file). The
+    // frame loop commits it at a scene change, at the end of a frame once writes have rested, and
+    // in Shutdown; it closes when the runtime goes.
+    Store& GetStore();
+
+    // Hooks for services that keep state across frames (the store commits at the same points).
     // SceneChanging: during a scene load, after the old scene's objects are gone and before the
     // new one is built. Quitting: once, from Shutdown. FrameEnded: at the end of every frame.
     // InputReady: after this frame's input is set, before Start (the UI hit-tests there).
@@ -87,7 +94,7 @@ public:
     Event<>& FrameEnded() { return frameEnded; }
     Event<>& InputReady() { return inputReady; }
 
-    // Raises Quitting, destroys every object (OnDisable, OnDestroy), then has the store commit.
+    // Raises Quitting, destroys every object (OnDisable, OnDestroy), then commits the store.
     // Idempotent; the destructor calls it.
     void Shutdown();
 
@@ -145,6 +152,8 @@ private:
     Event<> inputReady;
     std::map<std::type_index, std::shared_ptr<void>> services;
     std::vector<std::shared_ptr<void>> serviceOrder;
+    std::filesystem::path storeFile;
+    std::unique_ptr<Store> store;
 };
 
 } // namespace Engine

@@ -10,9 +10,15 @@ namespace Engine {
 namespace {
 // Frame ends are whole multiples of 1/60 s; the slack lets Advance(0.5) include frame 30.
 constexpr double FrameSlack = 1e-9;
+
+TempFolder FolderUnless(const std::filesystem::path& storeFile) {
+    return storeFile.empty() ? TempFolder("headless-store") : TempFolder();
+}
 } // namespace
 
-Headless::Headless(Vec2i screenSize) : Runtime(screenSize) {}
+Headless::Headless(Vec2i screenSize, std::filesystem::path storeFile)
+    : TempFolder(FolderUnless(storeFile)),
+      Runtime(screenSize, storeFile.empty() ? TempFolder::Path() / "store.sqlite" : std::move(storeFile)) {}
 
 void Headless::RunFrame() {
     releasePending = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Runtime.h"
+#include "engine/headless/TempFolder.h"
 #include "engine/util/Math.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace Engine {
 
@@ -11,11 +13,15 @@ class Component;
 
 // The runtime on a virtual clock at 60 frames per second, for tests: nothing waits on the wall
 // clock. Frame n ends at n/60 s of virtual time.
-class Headless : public Runtime {
+//
+// Its store is on `storeFile` when one is given (to keep data from one runtime to the next), else
+// in a fresh temporary folder of its own that goes with it. The folder is the first base, so it is
+// made before the runtime and removed only after the runtime has closed the store.
+class Headless : private TempFolder, public Runtime {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    explicit Headless(Vec2i screenSize = {1080, 1920});
+    explicit Headless(Vec2i screenSize = {1080, 1920}, std::filesystem::path storeFile = {});
 
     // Runs every frame that ends within the next `seconds` of virtual time. Fractions carry over:
     // Advance(0.01) twice runs the frame at 1/60 s on the second call.

@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/util/Log.h"
 
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -20,11 +22,6 @@ namespace {
 constexpr int ApplicationId = 0x63336473;
 constexpr int SchemaVersion = 1;
 constexpr int BusyTimeoutMs = 2000;
-
-std::unique_ptr<Store>& GlobalStore() {
-    static std::unique_ptr<Store> store;
-    return store;
-}
 
 std::string Quoted(std::string_view text) {
     std::string quoted;
@@ -59,7 +56,10 @@ std::optional<std::int64_t> QueryInt(sqlite3* db, const char* sql) {
 } // namespace
 
 Store::Store(std::filesystem::path file) : path(std::move(file)) {
-    Open();
+    if (path.empty())
+        OpenInMemory();
+    else
+        Open();
 }
 
 Store::~Store() {
@@ -167,7 +167,7 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
             return false;
         }
     } else if (*applicationId != ApplicationId) {
-        reason = "not a chess3d store: another program's database";
+        reason = "not one of our stores: another program's database";
         damaged = true;
         return false;
     } else if (*version != SchemaVersion) {
@@ -275,8 +275,7 @@ Store::Value Store::Read(std::string_view key) const {
                        " holds neither an integer nor a string; reading the default");
         }
     } else if (rc != SQLITE_DONE) {
-        Log::Error("Store: reading key " + Quoted(key) + " from " + path.string() +
-                   " failed: " + LastError());
+        Log::Error("Store: reading key " + Quoted(key) + " from " + Where() + " failed: " + LastError());
     }
     sqlite3_reset(selectStatement);
     sqlite3_clear_bindings(selectStatement);
@@ -356,12 +355,12 @@ bool Store::Save() {
         if (db && !sqlite3_get_autocommit(db)) Exec("ROLLBACK");
         if (!lastSaveFailed)
             Log::Error("Store: saving " + std::to_string(pending.size() + (clearAll ? 1 : 0)) +
-                       " changes to " + path.string() + " failed (" + error +
+                       " changes to " + Where() + " failed (" + error +
                        "); they stay pending and will be tried again");
         lastSaveFailed = true;
         return false;
     }
-    if (lastSaveFailed) Log::Info("Store: saving to " + path.string() + " works again");
+    if (lastSaveFailed) Log::Info("Store: saving to " + Where() + " works again");
     lastSaveFailed = false;
     pending.clear();
     clearAll = false;
@@ -373,7 +372,7 @@ void Store::Tick(double realTimeSeconds) {
         tracking = false;
         return;
     }
-    // A write since the last frame, or a clock that restarted (a new runtime), starts the wait anew.
+    // A write since the last frame, or a clock that restarted, starts the wait anew.
     if (!tracking || realTimeSeconds < firstPendingAt || realTimeSeconds < lastWriteAt) {
         tracking = true;
         firstPendingAt = realTimeSeconds;
@@ -399,49 +398,36 @@ bool Store::Exec(const char* sql) {
     return db && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+std::string Store::Where() const {
+    return path.empty() ? "the store in memory" : path.string();
+}
+
 std::string Store::LastError() const {
     return db ? sqlite3_errmsg(db) : "no database open";
 }
 
-std::filesystem::path Store::DefaultPath() {
-    const auto variable = [](const char* name) -> std::string {
-        const char* value = std::getenv(name);
+Store& Store::Current() {
+    return Runtime::Current().GetStore();
+}
+
+std::filesystem::path Store::DefaultPath(std::string_view appName, std::string_view folderVariable) {
+    // The name becomes one folder: nothing in it may climb out or reach elsewhere.
+    if (appName.empty() || appName == "." || appName == ".." ||
+        appName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        throw std::invalid_argument("Store: \"" + std::string(appName) + "\" is not a plain folder name");
+    const auto variable = [](std::string_view name) -> std::string {
+        if (name.empty()) return "";
+        const char* value = std::getenv(std::string(name).c_str());
         return value ? value : "";
     };
-    const std::string dataDir = variable("CHESS3D_DATA_DIR");
+    const std::string dataDir = variable(folderVariable);
     if (!dataDir.empty()) return std::filesystem::path(dataDir) / "store.sqlite";
     // Relative XDG paths are invalid and ignored.
     const std::string xdg = variable("XDG_DATA_HOME");
     if (!xdg.empty() && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "chess3d" / "store.sqlite";
+        return std::filesystem::path(xdg) / appName / "store.sqlite";
     const std::string home = variable("HOME");
-    return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / "chess3d" / "store.sqlite";
-}
-
-Store& Store::Instance() {
-    auto& store = GlobalStore();
-    if (!store) store = std::make_unique<Store>(DefaultPath());
-    return *store;
-}
-
-Store* Store::InstanceOrNull() {
-    return GlobalStore().get();
-}
-
-std::unique_ptr<Store> Store::SetInstance(std::unique_ptr<Store> store) {
-    return std::exchange(GlobalStore(), std::move(store));
-}
-
-void Store::OnSceneChange() {
-    if (Store* store = InstanceOrNull()) store->Save();
-}
-
-void Store::OnQuit() {
-    if (Store* store = InstanceOrNull()) store->Save();
-}
-
-void Store::Update(double realTimeSeconds) {
-    if (Store* store = InstanceOrNull()) store->Tick(realTimeSeconds);
+    return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / appName / "store.sqlite";
 }
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +25,10 @@ namespace Engine {
 // A file that is not a database of ours (garbage, another program's database, corrupt) is renamed
 // to "<name>.damaged-<UTC time>" with an error line, and the store starts empty in its place. A
 // file that cannot be opened at all (no permission, a folder in the way) is left alone; the store
-// then lives in memory for this run and says so in the log.
+// then lives in memory for this run and says so in the log. A store given no file lives in memory
+// by design, silently.
 //
-// Main thread only.
+// Each runtime owns one (Runtime::GetStore); the frame loop commits it. Main thread only.
 class Store {
 public:
     // Tick saves once this much real time has passed without a new write ...
@@ -36,8 +36,8 @@ public:
     // ... or this long after the first unsaved write, for a game that writes every frame.
     static constexpr double LongestPendingSeconds = 5.0;
 
-    // Opens or creates the store at `file`, creating its folder.
-    explicit Store(std::filesystem::path file);
+    // Opens or creates the store at `file`, creating its folder; an empty path keeps it in memory.
+    explicit Store(std::filesystem::path file = {});
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -56,28 +56,22 @@ public:
     // Per-frame call with a clock that only moves forward (a clock that restarts is tolerated).
     void Tick(double realTimeSeconds);
 
+    // Empty for a store in memory by design.
     const std::filesystem::path& Path() const { return path; }
-    // False when the file could not be opened and the store lives in memory.
+    // False when the store lives in memory, by design or because the file could not be opened.
     bool IsPersistent() const { return persistent; }
     // Where a damaged file was moved to when this store opened, if it was.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside; }
 
-    // $CHESS3D_DATA_DIR/store.sqlite, else $XDG_DATA_HOME/chess3d/store.sqlite, else
-    // ~/.local/share/chess3d/store.sqlite.
-    static std::filesystem::path DefaultPath();
+    // The current runtime's store: like Runtime::Current(), the newest live runtime wins.
+    // std::logic_error when no runtime is running.
+    static Store& Current();
 
-    // The global store the game uses, opened at DefaultPath() on first use.
-    static Store& Instance();
-    // Null when the global store has not been opened.
-    static Store* InstanceOrNull();
-    // Replaces the global store (null: the next Instance() opens the default path again) and hands
-    // back the previous one, unsaved; its destructor saves it.
-    static std::unique_ptr<Store> SetInstance(std::unique_ptr<Store> store);
-
-    // Frame-loop hooks on the global store; they do nothing when it has not been opened.
-    static void OnSceneChange();
-    static void OnQuit();
-    static void Update(double realTimeSeconds);
+    // Where an application keeps its store by default: $<folderVariable>/store.sqlite when that
+    // variable is set and not empty, else $XDG_DATA_HOME/<appName>/store.sqlite (an absolute
+    // XDG_DATA_HOME only), else ~/.local/share/<appName>/store.sqlite. std::invalid_argument for an
+    // appName that is not a single plain folder name.
+    static std::filesystem::path DefaultPath(std::string_view appName, std::string_view folderVariable = {});
 
 private:
     using Value = std::variant<std::monostate, std::int32_t, std::string>; // monostate: deleted
@@ -93,6 +87,7 @@ private:
     void Write(std::string_view key, Value value);
     bool Exec(const char* sql);
     std::string LastError() const;
+    std::string Where() const;
 
     std::filesystem::path path;
     bool persistent = false;
