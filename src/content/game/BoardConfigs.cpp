@@ -2,10 +2,14 @@
 
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
+#include "content/game/BoardLabelsTemplate.h"
 #include "content/game/FigureTemplates.h"
 #include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Content {
 
@@ -13,12 +17,20 @@ Engine::Template BoardTemplate(const BoardStyle& style) {
     Engine::MeshPtr mesh = std::make_shared<Engine::Mesh>(MirroredAcrossXY(*style.boardMesh));
     Engine::TexturePtr texture = style.boardTexture;
     const std::string name = style.name + " board";
-    return [mesh, texture, name](Engine::Scene& scene) -> Engine::SceneObject& {
+    // The labels lie on the flat top of the frame: where the playing surface's height reaches beyond
+    // the squares.
+    float flatEdge = 4.0f;
+    for (const Engine::Vertex& v : mesh->vertices)
+        if (std::abs(v.position.y) < 1e-4f)
+            flatEdge = std::max({flatEdge, std::abs(v.position.x), std::abs(v.position.z)});
+    const float flatWidth = flatEdge - 4.0f;
+    return [mesh, texture, name, flatWidth](Engine::Scene& scene) -> Engine::SceneObject& {
         Engine::SceneObject& root = scene.CreateObject(name);
         auto& renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = mesh;
         renderer.texture = texture;
         renderer.color = {1, 1, 1, 1};
+        BoardLabelsTemplate(scene, flatWidth).SetParent(&root, Engine::Placement::KeepLocal);
         return root;
     };
 }

@@ -16,7 +16,7 @@ const std::vector<Chess::Config::BoardConfig>& BoardConfigs();
 // style's colours and the flat 2D token. All of them share the style's meshes and textures.
 Chess::Config::BoardConfig MakeBoardConfig(const BoardStyle& style);
 
-// The board of a style at the origin: the textured board mesh.
+// The board of a style at the origin: the textured board mesh and the labels on its frame.
 Engine::Template BoardTemplate(const BoardStyle& style);
 
 } // namespace Content

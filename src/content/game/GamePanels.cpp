@@ -83,7 +83,7 @@ void BuildGameOver(const PanelWidgets& w, const Box& canvas, const GamePanelLayo
     }
     Engine::Text& result = w.Label(card, "Result", textRect, "", w.TextSize(wide ? 88 : 72), PanelStyle::text,
                                    wide ? TextAlignment::MiddleLeft : TextAlignment::MiddleCenter);
-    w.WordButton(card, "Restart", restartRect, "Restart", true, [&ui] { ui.Restart(); });
+    w.WordButton(card, "Play again", restartRect, "Restart", true, [&ui] { ui.Restart(); });
     auto& colours = card.object->AddComponent<Chess::UI::ResultCard>();
     colours.result = &result;
     colours.card = &ground;
@@ -143,7 +143,7 @@ void BuildSaveDialog(Engine::Scene& scene, const PanelWidgets& w, const Box& can
     const float gap = w.Scaled(24), buttonWidth = (c.width - gap) * 0.5f;
     w.WordButton(card, "Cancel", {c.x, c.y, buttonWidth, buttonHeight}, "Cancel", false,
                  [&manager] { manager.Close(); });
-    w.WordButton(card, "Save", {c.x + buttonWidth + gap, c.y, buttonWidth, buttonHeight}, "Save", true,
+    w.WordButton(card, "Save now", {c.x + buttonWidth + gap, c.y, buttonWidth, buttonHeight}, "Save", true,
                  [&manager] { manager.Save(); });
     ui._data.saveUI = dialog.object;
     ui._data.saveText = &field;

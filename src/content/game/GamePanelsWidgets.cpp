@@ -39,16 +39,14 @@ PanelWidgets::Box PanelWidgets::Canvas(Engine::SceneObject& canvasObject) const 
 PanelWidgets::Box PanelWidgets::Place(const Box& parent, const std::string& name, Engine::Rect rect) const {
     Engine::SceneObject& o = scene.CreateObject(name, parent.object);
     auto& t = o.AddComponent<Engine::RectTransform>();
-    t.pivot = {0.5f, 0.5f};
+    const Engine::Vec2 pivot{0.5f, 0.5f};
     if (parent.isCanvas) {
-        AnchorAxis(rect.x, rect.width, canvasSize.x, t.anchorMin.x, t.anchorMax.x, t.anchoredPosition.x,
-                   t.sizeDelta.x);
-        AnchorAxis(rect.y, rect.height, canvasSize.y, t.anchorMin.y, t.anchorMax.y, t.anchoredPosition.y,
-                   t.sizeDelta.y);
+        Engine::Vec2 anchorMin, anchorMax, position, size;
+        AnchorAxis(rect.x, rect.width, canvasSize.x, anchorMin.x, anchorMax.x, position.x, size.x);
+        AnchorAxis(rect.y, rect.height, canvasSize.y, anchorMin.y, anchorMax.y, position.y, size.y);
+        t.Set(anchorMin, anchorMax, pivot, size, position);
     } else {
-        t.anchorMin = t.anchorMax = {0.5f, 0.5f};
-        t.sizeDelta = rect.Size();
-        t.anchoredPosition = rect.Center() - parent.rect.Center();
+        t.Set(pivot, pivot, pivot, rect.Size(), rect.Center() - parent.rect.Center());
     }
     return {&o, rect};
 }

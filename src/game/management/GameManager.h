@@ -33,10 +33,9 @@ class AdsManager;
 class BoardVisuals;
 class TileVisual;
 
-// The controller of the game scene: the game in progress, taps on the board,
-// moves and their sounds, the bot's turns, the end of a game, undo and restart,
-// saving, and the two views. The static members carry a game's set-up from the
-// menu into the game scene and live for the whole run.
+// The controller of the game scene: the game in progress, taps on the board, moves and their sounds, the
+// bot's turns, the end of a game, undo and restart, saving, and the two views. The static members carry a
+// game's set-up from the menu into the game scene and live for the whole run.
 class GameManager : public Engine::Behaviour {
 public:
     using GameUI = Chess::UI::Responsive::GameUI;
@@ -58,12 +57,10 @@ public:
     static bool IsPlayingAgainstBot() { return bot != nullptr; }
     static bool IsWhitesTurn() { return currentBoard->whiteTurnNext; }
     static bool IsPlayerTurn() { return !IsPlayingAgainstBot() || IsWhitesTurn() == playerIsWhite; }
-    // Which side of the board is on view: the player's against the bot, the side
-    // to move otherwise.
+    // Which side of the board is on view: the player's against the bot, the side to move otherwise.
     static bool IsDisplayingWhiteSide();
 
-    // Entry points, called just before the game scene is loaded. The board style
-    // must live for the run.
+    // Entry points, called just before the game scene is loaded. The board style must live for the run.
     static void Init1PlayerGame(const Chess::Config::BoardConfig& boardConfig, bool playerIsWhite, int level);
     static void Init2PlayerGame(const Chess::Config::BoardConfig& boardConfig);
     static void LoadGame(const Chess::Config::BoardConfig& boardConfig,
@@ -149,7 +146,6 @@ private:
     void EndBotTurn();
     void SnapCameras();
     void OnScreenFlipped(Engine::Vec2i oldSize, Engine::Vec2i newSize);
-    bool PressTakenByUI(Engine::Vec2 screenPoint) const;
     void ReplayWithoutMenu();
 
     bool botIsThinking = false;
@@ -158,8 +154,7 @@ private:
     Engine::Ref<BoardVisuals> visuals;
     Engine::RoutineHandle botRoutine;
     Engine::RoutineHandle stopBotRoutine;
-    // The bot turn that has not made its move yet, if one runs: a second one must
-    // not start beside it.
+    // The bot turn that has not made its move yet, if one runs: a second one must not start beside it.
     Engine::RoutineHandle unmovedBotTurn;
     Engine::Ref<TileVisual> selectedFrom;
     int moveNumber = 0;

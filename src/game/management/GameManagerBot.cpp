@@ -13,9 +13,8 @@ void GameManager::CheckIfBotStarts() {
 }
 
 void GameManager::MakeBotMove() {
-    // A turn that is still to move (a restart's or the scene's pending check
-    // arriving after a quick human move) would otherwise be joined by a second
-    // one that plays for the human.
+    // A turn that is still to move (a restart's or the scene's pending check arriving after a quick human
+    // move) would otherwise be joined by a second one that plays for the human.
     if (IsRunning(unmovedBotTurn)) return;
     Engine::Routine move = BotMoveRoutine();
     Engine::Routine watchdog = StopBotSoonRoutine();

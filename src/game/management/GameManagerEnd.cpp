@@ -122,8 +122,8 @@ void GameManager::ReplayWithoutMenu() {
 void GameManager::NextLevel(bool asWhite) {
     if (AdsManager) AdsManager->ShowAd();
     Engine::Time::SetTimeScale(1.0f);
-    // Hidden before the next game starts, so that the old panel cannot be pressed again meanwhile;
-    // a level without a bot leaves the scene as it was.
+    // Hidden before the next game starts, so that the old panel cannot be pressed again meanwhile; a level
+    // without a bot leaves the scene as it was.
     if (HasBotLevel(level + 1) && LoadManager::instance) LoadManager::instance->DisableUI();
     MenuManager::Play(level + 1, asWhite, Engine::SceneManager::ActiveSceneName());
 }

@@ -1,12 +1,9 @@
 #include "game/management/GameManager.h"
 
 #include "chess/BoardCoords.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UI.h"
 #include "game/visual/TileVisual.h"
 
 #include <algorithm>
@@ -18,34 +15,19 @@ constexpr float RayLength = 1000.0f;
 } // namespace
 
 void GameManager::Update() {
-    // Until the first panel is shown there are no camera spots to place the
-    // cameras by.
+    // Until the first panel is shown there are no camera spots to place the cameras by.
     if (!ui) return;
     if (!IsPlayerTurn() || IsGameOver()) return;
     Engine::Vec3 point;
     if (Engine::Input::TouchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began)
         point = Engine::Vec3(Engine::Input::GetTouch(0).position, 0.0f);
     else if (Engine::Input::GetMouseButtonDown(0))
-        point = Engine::Input::MousePosition();
+        point = Engine::Vec3(Engine::Input::MousePosition(), 0.0f);
     else
         return;
-    if (PressTakenByUI(Engine::Vec2(point))) return;
+    // A press on a button or a panel belongs to the interface, not to the board behind it.
+    if (Engine::UI::PressTakenThisFrame()) return;
     CheckRayCast(point);
-}
-
-// A press on a control, or on a panel that catches presses, belongs to the UI
-// and not to the board behind it. The control is asked rather than the screen:
-// its action may already have hidden it.
-bool GameManager::PressTakenByUI(Engine::Vec2 screenPoint) const {
-    Engine::Runtime& runtime = GetRuntime();
-    if (runtime.Service<Engine::EventSystem>().Pressed()) return true;
-    for (const Engine::Canvas* canvas : Engine::Canvas::RootCanvases(runtime.GetScene())) {
-        const auto canvasPoint = canvas->CanvasPointOf(screenPoint);
-        if (!canvasPoint) continue;
-        for (const Engine::Graphic* graphic : canvas->Graphics())
-            if (graphic->raycastTarget && graphic->CanvasRect().Contains(*canvasPoint)) return true;
-    }
-    return false;
 }
 
 void GameManager::CheckRayCast(Engine::Vec3 point) {

@@ -27,8 +27,8 @@ void MenuManager::Play(int level, bool playerIsWhite, const std::string& gameSce
     LoadScene(gameSceneName);
 }
 
-// From the game scene the load is at once; the menu's loading overlay and its
-// one-second wait come with the menu.
+// From the game scene the load is at once; the menu's loading overlay and its one-second wait come with the
+// menu.
 void MenuManager::LoadScene(const std::string& sceneName) {
     scr = sceneName;
     Engine::SceneManager::LoadScene(scr);

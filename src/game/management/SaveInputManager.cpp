@@ -21,8 +21,7 @@ std::string SaveInputManager::DefaultValue() {
     try {
         out.imbue(std::locale(""));
     } catch (const std::runtime_error&) {
-        // An environment naming a locale the system lacks: the classic one still
-        // writes a date.
+        // An environment naming a locale the system lacks: the classic one still writes a date.
     }
     out << std::put_time(&local, "%x %X");
     return out.str();

@@ -23,7 +23,6 @@ public:
     void Close();
 
 private:
-    // The local date and time, short date then long time, as the player's locale
-    // writes them.
+    // The local date and time, short date then long time, as the player's locale writes them.
     static std::string DefaultValue();
 };

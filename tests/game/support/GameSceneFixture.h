@@ -3,8 +3,6 @@
 #include "StoreCommits.h"
 #include "chess/BoardState.h"
 #include "chess/Fen.h"
-#include "chess/LogCapture.h"
-#include "chess/Random.h"
 #include "content/game/BoardConfigs.h"
 #include "content/game/GameScene.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "game/ChessAdapters.h"
 #include "game/management/GameManager.h"
 #include "game/management/config/SavedGameData.h"
 #include "game/ui/responsive/GameUI.h"
@@ -37,7 +36,8 @@ public:
 
     GameSceneFixture() {
         runtime.RegisterScene("main", Content::BuildGameScene);
-        Chess::Random::Seed(Seed);
+        // The bot's draws come from the engine's generator, seeded so that every run plays the same.
+        InstallChessAdapters();
         Engine::Random::Global().Seed(Seed);
     }
 
@@ -130,21 +130,13 @@ public:
     // The clip the sound source on view played last.
     Engine::AudioClipPtr LastSound() { return Game().CurrentAudioSource()->LastPlayedClip(); }
 
-    // Error and information lines from the engine and from the chess core.
-    bool Logged(Engine::LogLevel level, std::string_view text) const {
-        if (log.Contains(level, text)) return true;
-        const Chess::LogLevel chessLevel =
-            level == Engine::LogLevel::Error ? Chess::LogLevel::Error : Chess::LogLevel::Information;
-        return std::any_of(chessLog.Entries().begin(), chessLog.Entries().end(), [&](const auto& e) {
-            return e.level == chessLevel && e.message.find(text) != std::string::npos;
-        });
-    }
+    // Lines of the engine's log, the chess core's included.
+    bool Logged(Engine::LogLevel level, std::string_view text) const { return log.Contains(level, text); }
 
     // Made before the store opens, so that every save of the scene is seen.
     StoreCommits commits;
     Engine::StoreOverride store;
     Engine::Headless runtime{{1080, 1920}};
     Engine::LogCapture log;
-    Chess::LogCapture chessLog;
     double sceneStartedAt = 0;
 };
