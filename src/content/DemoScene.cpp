@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Rotation.h"
+#include "game/demo/ChessUiEngine.h"
 #include "game/demo/Main.h"
 
 #include <memory>
@@ -59,7 +60,7 @@ Engine::MeshPtr CellsMesh(bool light) {
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
             if (((row + column) % 2 == 1) != light) continue;
-            const Vec3 centre = ChessUiEngine::ToWorldPoint(row * 8 + column);
+            const Vec3 centre = Demo::ChessUiEngine::ToWorldPoint(row * 8 + column);
             const float h = cellSize / 2;
             AddBox(*mesh, {centre.x - h, -0.2f, centre.z - h}, {centre.x + h, 0.0f, centre.z + h});
         }
@@ -89,32 +90,6 @@ Engine::MeshPtr SquareMesh() {
     return mesh;
 }
 
-Chess::Figure FigureOf(bool white, ChessUiEngine::Piece piece) {
-    using P = ChessUiEngine::Piece;
-    Chess::Figure f = Chess::Figure::PawnWhite;
-    switch (piece) {
-    case P::King:
-        f = Chess::Figure::KingWhite;
-        break;
-    case P::Queen:
-        f = Chess::Figure::QueenWhite;
-        break;
-    case P::Rook:
-        f = Chess::Figure::CastleWhite;
-        break;
-    case P::Knight:
-        f = Chess::Figure::HorseWhite;
-        break;
-    case P::Bishop:
-        f = Chess::Figure::BishopWhite;
-        break;
-    case P::Pawn:
-        f = Chess::Figure::PawnWhite;
-        break;
-    }
-    return white ? f : Chess::Figure(Chess::ToInt(f) + 6);
-}
-
 Engine::SceneObject& Renderer(Engine::Scene& scene, const char* name, Engine::SceneObject* parent,
                               Engine::MeshPtr mesh, Engine::Rgba colour) {
     Engine::SceneObject& o = scene.CreateObject(name, parent);
@@ -138,9 +113,9 @@ Engine::Text& Label(Engine::Scene& scene, Engine::SceneObject& parent, const cha
 
 } // namespace
 
-Engine::Template DemoPieceTemplate(bool white, ChessUiEngine::Piece piece) {
-    return [white, piece](Engine::Scene& scene) -> Engine::SceneObject& {
-        const Chess::Figure figure = FigureOf(white, piece);
+Engine::Template DemoPieceTemplate(Chess::Figure figure) {
+    return [figure](Engine::Scene& scene) -> Engine::SceneObject& {
+        const bool white = Chess::IsWhite(figure);
         Engine::SceneObject& root = scene.CreateObject(white ? "White piece" : "Black piece");
         // The figure meshes measure one square; the cells here are four units.
         root.SetLocalScale(Vec3(cellSize));
@@ -205,13 +180,11 @@ void BuildDemoScene(Engine::Scene& scene) {
     cellLabel.text = "";
 
     Engine::SceneObject& demo = scene.CreateObject("Demo");
-    auto& engine = demo.AddComponent<ChessUiEngine>();
-    using P = ChessUiEngine::Piece;
-    for (P p : {P::King, P::Queen, P::Rook, P::Knight, P::Bishop, P::Pawn}) {
-        engine.whitePieceTemplates.push_back(DemoPieceTemplate(true, p));
-        engine.blackPieceTemplates.push_back(DemoPieceTemplate(false, p));
-    }
-    auto& main = demo.AddComponent<Main>();
+    auto& engine = demo.AddComponent<Demo::ChessUiEngine>();
+    engine.pieceTemplates.resize(Chess::FigureCount);
+    for (int f = 1; f < Chess::FigureCount; ++f)
+        engine.pieceTemplates[std::size_t(f)] = DemoPieceTemplate(Chess::Figure(f));
+    auto& main = demo.AddComponent<Demo::Main>();
     main.uiEngine = &engine;
     main.cell = &cellLabel;
     main.brightSquare = &brightSquare;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chess/Figure.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "game/demo/ChessUiEngine.h"
 
 namespace Content {
 
@@ -11,6 +11,6 @@ namespace Content {
 void BuildDemoScene(Engine::Scene& scene);
 
 // A piece standing on y = 0 at the origin, sized to a 4-unit cell, with a collider round it.
-Engine::Template DemoPieceTemplate(bool white, ChessUiEngine::Piece piece);
+Engine::Template DemoPieceTemplate(Chess::Figure figure);
 
 } // namespace Content

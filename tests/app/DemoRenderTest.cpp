@@ -10,6 +10,7 @@
 using namespace Frontend;
 using AppTests::Pixel;
 using AppTests::Rgb;
+using Demo::ChessUiEngine;
 
 namespace {
 

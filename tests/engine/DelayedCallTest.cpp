@@ -2,11 +2,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/Headless.h"
+#include "engine/util/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -76,6 +79,33 @@ TEST_F(DelayedCalls, CancelAllStopsRepeatingCallsToo) {
     runtime.Advance(1.0);
     EXPECT_THAT(FramesOf("Tick"), ElementsAre(6u, 12u));
     EXPECT_THAT(FramesOf("Once"), IsEmpty());
+}
+
+TEST_F(DelayedCalls, CancellingANameNeverScheduledHereIsLoggedInDebugBuilds) {
+    Plain& other = runtime.GetScene().CreateObject("other").AddComponent<Plain>();
+    other.Invoke("Theirs", 1.0f, Record("Theirs"));
+    owner.InvokeRepeating("Poll", 0.1f, 0.1f, Record("Poll"));
+    owner.Invoke("Once", 0.05f, Record("Once"));
+    owner.Invoke("Empty", 0.1f, nullptr);
+    runtime.Advance(0.2);
+    Engine::LogCapture log;
+    owner.CancelInvoke("Once"); // already ran
+    owner.CancelInvoke("Poll");
+    owner.CancelInvoke("Poll"); // already cancelled
+    owner.CancelInvoke("Empty");
+    owner.CancelInvoke();
+    EXPECT_THAT(log.Errors(), IsEmpty());
+
+    owner.CancelInvoke("Pol");
+    owner.CancelInvoke("Theirs"); // names belong to the behaviour that scheduled them
+#ifndef NDEBUG
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(AllOf(HasSubstr("\"Pol\""), HasSubstr("Plain"), HasSubstr("\"owner\"")),
+                            AllOf(HasSubstr("\"Theirs\""), HasSubstr("\"owner\""))));
+#else
+    EXPECT_THAT(log.Errors(), IsEmpty());
+#endif
+    EXPECT_TRUE(other.IsInvoking("Theirs"));
 }
 
 TEST_F(DelayedCalls, RepeatingCallKeepsItsPeriodWithoutDrift) {

@@ -15,6 +15,9 @@ using namespace Engine;
 
 namespace {
 
+// A layer of its own, so that the mask is what picks the squares out.
+constexpr int TilesLayer = 8;
+
 // Reads taps the way the game's board does: a touch that began this frame, cast from the main
 // camera against one layer.
 class TapReader : public Behaviour {
@@ -44,11 +47,11 @@ TEST(HeadlessTaps, TapWorldReachesTheColliderAtThatPointThroughTheInput) {
     for (int i = 0; i < 2; ++i) {
         squares[i] = &scene.CreateObject("square");
         squares[i]->SetPosition({0, 0, -0.5f + float(i)});
-        squares[i]->SetLayer(8);
+        squares[i]->SetLayer(TilesLayer);
         squares[i]->AddComponent<BoxCollider>().size = {1, 0.1f, 1};
     }
     auto& reader = scene.CreateObject("reader").AddComponent<TapReader>();
-    reader.mask = Physics::LayerBit(8);
+    reader.mask = Physics::LayerBit(TilesLayer);
     runtime.StepFrames(1);
 
     TapWorld(runtime, {0, 0.05f, 0.5f});

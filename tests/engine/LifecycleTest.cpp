@@ -158,6 +158,36 @@ TEST_F(Lifecycle, DestroyingAParentDestroysTheSubtreeOnceAndNeverAwokenBehaviour
     EXPECT_TRUE(scene.Roots().empty());
 }
 
+// A child's OnDestroy that destroys its parent: the child is already going and must not be ended
+// a second time as part of the parent's tree.
+class DestroyParentFromOnDestroy : public Lifecycle, public testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyParentFromOnDestroy, EndsEachBehaviourOnce) {
+    const bool now = GetParam();
+    auto& parent = scene.CreateObject("parent");
+    Add(parent, "parent");
+    auto& child = scene.CreateObject("child", &parent);
+    Add(child, "child").onDestroy = [&](Probe&) {
+        if (now)
+            scene.DestroyNow(parent);
+        else
+            scene.Destroy(parent);
+    };
+    scene.CreateObject("sibling", &parent);
+    journal.clear();
+    if (now)
+        scene.DestroyNow(child);
+    else
+        scene.Destroy(child);
+    runtime.StepFrames(1);
+    EXPECT_THAT(Without(Without(journal, "Start"), "Update"),
+                ElementsAre("child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"));
+    EXPECT_TRUE(scene.Roots().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NowOrAtFrameEnd, DestroyParentFromOnDestroy, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Now" : "AtFrameEnd"; });
+
 // A behaviour destroying its own object from inside each of its callbacks must be safe (the
 // sanitizer build checks for use after free) and must end it exactly once.
 struct SelfDestroyCase {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using testing::ElementsAre;
@@ -173,6 +174,114 @@ TEST_F(Routines, AnErrorInsideARoutineReachesTheCaller) {
     };
     host.StartRoutine(failing());
     EXPECT_THROW(runtime.StepFrames(1), std::runtime_error);
+    EXPECT_EQ(runtime.GetScheduler().RunningRoutines(), 0u);
+}
+
+// Raises the flag in its Update of one frame.
+class FlagRaiser : public Engine::Behaviour {
+public:
+    Engine::Headless* runtime = nullptr;
+    bool* flag = nullptr;
+    std::uint64_t frame = 0;
+    void Update() override {
+        if (runtime->Frames() + 1 == frame) *flag = true;
+    }
+};
+
+// Notes "wait" and "go" around a wait on the flag, and counts how often the flag is asked for.
+Engine::Routine WaitForFlag(Host* host, const bool* flag, int* asks) {
+    host->Note("wait");
+    co_await Engine::WaitUntil([flag, asks] {
+        ++*asks;
+        return *flag;
+    });
+    host->Note("go");
+}
+
+TEST_F(Routines, WaitUntilAsksOncePerFrameAfterUpdateAndGoesOnInTheFrameItHolds) {
+    bool flag = false;
+    int asks = 0;
+    auto& raiser = runtime.GetScene().CreateObject("raiser").AddComponent<FlagRaiser>();
+    raiser.runtime = &runtime;
+    raiser.flag = &flag;
+    raiser.frame = 4;
+    host.StartRoutine(WaitForFlag(&host, &flag, &asks));
+    runtime.StepFrames(6);
+    EXPECT_THAT(host.steps, ElementsAre("wait@1", "go@4"));
+    EXPECT_EQ(asks, 1 + 4) << "at the co_await, then in frames 1 to 4";
+}
+
+TEST_F(Routines, WaitUntilWithAPredicateThatAlreadyHoldsDoesNotWait) {
+    const bool flag = true;
+    int asks = 0;
+    const Engine::RoutineHandle handle = host.StartRoutine(WaitForFlag(&host, &flag, &asks));
+    EXPECT_THAT(host.steps, ElementsAre("wait@1", "go@1"));
+    EXPECT_FALSE(host.IsRunning(handle));
+    EXPECT_EQ(asks, 1);
+}
+
+TEST_F(Routines, WaitUntilEndsWithItsRoutineAndIsNotAskedAgain) {
+    for (const std::string how : {"stop", "deactivate"}) {
+        SCOPED_TRACE(how);
+        bool flag = false;
+        int asks = 0;
+        // Held by the predicate only, so it shows when the predicate is freed.
+        const auto token = std::make_shared<int>(0);
+        auto routine = [](Host* host, const bool* flag, int* asks,
+                          std::shared_ptr<int> token) -> Engine::Routine {
+            const auto opened = [flag, asks, token] {
+                ++*asks;
+                return *flag;
+            };
+            co_await Engine::WaitUntil(opened);
+            host->Note("go");
+        };
+        const Engine::RoutineHandle handle = host.StartRoutine(routine(&host, &flag, &asks, token));
+        runtime.StepFrames(2);
+        EXPECT_EQ(asks, 3);
+        if (how == "stop") host.StopRoutine(handle);
+        if (how == "deactivate") host.Object().SetActive(false);
+        EXPECT_EQ(token.use_count(), 1);
+        flag = true;
+        host.Object().SetActive(true);
+        runtime.StepFrames(3);
+        EXPECT_EQ(asks, 3);
+        EXPECT_THAT(host.steps, IsEmpty());
+    }
+}
+
+TEST_F(Routines, WaitUntilPredicateMayStopItsOwnRoutine) {
+    Engine::RoutineHandle self;
+    auto routine = [](Host* host, Engine::RoutineHandle* self) -> Engine::Routine {
+        // Asked first at the co_await, before the handle is known.
+        co_await Engine::WaitUntil([host, self] {
+            if (self->IsEmpty()) return false;
+            host->StopRoutine(*self);
+            return true;
+        });
+        host->Note("go");
+    };
+    self = host.StartRoutine(routine(&host, &self));
+    runtime.StepFrames(2);
+    EXPECT_FALSE(host.IsRunning(self));
+    EXPECT_THAT(host.steps, IsEmpty());
+}
+
+TEST_F(Routines, WaitUntilErrorsEndTheRoutineAndReachTheCaller) {
+    auto throwing = []() -> Engine::Routine {
+        int asks = 0;
+        co_await Engine::WaitUntil([&asks]() -> bool {
+            if (++asks == 2) throw std::runtime_error("broken predicate");
+            return false;
+        });
+    };
+    const Engine::RoutineHandle handle = host.StartRoutine(throwing());
+    EXPECT_THROW(runtime.StepFrames(1), std::runtime_error);
+    EXPECT_FALSE(host.IsRunning(handle));
+    EXPECT_EQ(runtime.GetScheduler().RunningRoutines(), 0u);
+
+    auto empty = []() -> Engine::Routine { co_await Engine::WaitUntil(nullptr); };
+    EXPECT_THROW(host.StartRoutine(empty()), std::invalid_argument);
     EXPECT_EQ(runtime.GetScheduler().RunningRoutines(), 0u);
 }
 

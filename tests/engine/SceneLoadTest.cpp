@@ -104,6 +104,19 @@ TEST_F(SceneLoads, AMarkedChildInsideADoomedTreeIsLiftedOutAndKeepsItsPlace) {
     EXPECT_FLOAT_EQ(keeper.Position().x, 6.0f);
 }
 
+TEST_F(SceneLoads, AnOnDestroyThatThrowsDoesNotKeepTheRestOfTheOldScene) {
+    runtime.LoadScene("main");
+    runtime.StepFrames(1);
+    Probe& thrower = scene.CreateObject("thrower").AddComponent<Probe>(journal, "thrower");
+    thrower.onDestroy = [](Probe&) { throw std::runtime_error("OnDestroy failed"); };
+    const Engine::Ref<Engine::SceneObject> after(scene.CreateObject("after"));
+    runtime.LoadScene("main");
+    EXPECT_THROW(runtime.StepFrames(1), std::runtime_error);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(scene.Roots().empty());
+    runtime.StepFrames(1);
+}
+
 TEST_F(SceneLoads, DelayedCallsOfTheOldSceneDoNotFireAfterTheLoad) {
     runtime.LoadScene("menu");
     runtime.StepFrames(1);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -114,6 +116,49 @@ TEST_F(SceneObjects, ATemplateThatThrowsLeavesNothingBehind) {
     EXPECT_THROW(scene.Instantiate(broken), std::runtime_error);
     EXPECT_TRUE(scene.Objects(true).empty());
     runtime.StepFrames(1);
+}
+
+TEST_F(SceneObjects, ATemplateThatThrowsAfterDestroyingAnOlderObjectLeavesOnlyTheOthers) {
+    auto& first = scene.CreateObject("first");
+    auto& older = scene.CreateObject("older");
+    auto& last = scene.CreateObject("last");
+    const Engine::Template broken = [&](Engine::Scene& s) -> Engine::SceneObject& {
+        auto& root = s.CreateObject("half");
+        s.DestroyNow(older);
+        s.CreateObject("child", &root).AddComponent<Marker>();
+        throw std::runtime_error("missing part");
+    };
+    EXPECT_THROW(scene.Instantiate(broken), std::runtime_error);
+    EXPECT_THAT(scene.Objects(true), ElementsAre(&first, &last));
+    runtime.StepFrames(1);
+    EXPECT_THAT(scene.Objects(true), ElementsAre(&first, &last));
+}
+
+// Destroying many objects one by one leaves the others where they were: roots in creation order,
+// each followed by its subtree in child order, across frames and whichever way they went.
+TEST_F(SceneObjects, DestroyingObjectsOneByOneKeepsTheOthersInHierarchyOrder) {
+    std::vector<Engine::SceneObject*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(&scene.CreateObject("r" + std::to_string(i)));
+    auto& list = *made[2];
+    for (int i = 0; i < 6; ++i) made.push_back(&scene.CreateObject("c" + std::to_string(i), &list));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const Engine::SceneObject* o : scene.Objects(true)) out.push_back(o->Name());
+        return out;
+    };
+    for (const char* name : {"r1", "c0", "c2", "c3", "r5"}) scene.Destroy(*scene.Find(name));
+    scene.DestroyNow(*scene.Find("c5"));
+    runtime.StepFrames(1);
+    EXPECT_THAT(names(), ElementsAre("r0", "r2", "c1", "c4", "r3", "r4"));
+    EXPECT_THAT(list.Children(), ElementsAre(made[7], made[10]));
+
+    scene.CreateObject("c6", &list);
+    scene.CreateObject("r6");
+    scene.Destroy(*scene.Find("r0"));
+    scene.Destroy(*scene.Find("c4"));
+    runtime.StepFrames(1);
+    EXPECT_THAT(names(), ElementsAre("r2", "c1", "c6", "r3", "r4", "r6"));
+    EXPECT_EQ(scene.Find("c6")->SiblingIndex(), 1);
 }
 
 TEST_F(SceneObjects, ParentingUnderItselfOrADescendantIsRefused) {

@@ -15,6 +15,7 @@
 
 namespace {
 
+using Demo::ChessUiEngine;
 using Engine::Vec3;
 
 TEST(CellPicker, HitPointsNameTheirCells) {
@@ -35,7 +36,7 @@ TEST(CellPicker, HitPointsNameTheirCells) {
 }
 
 TEST(CellPicker, PointsBeyondTheFarEdgeGiveNoValidCell) {
-    Main main;
+    Demo::Main main;
     for (float x : {-16.0f, -16.5f, -20.0f}) {
         const int cell = ChessUiEngine::CellAt({x, 0, 0});
         EXPECT_GE(cell, 64) << x;

@@ -26,7 +26,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 namespace {
 void Schedule(Behaviour& owner, bool paused, double pausedSince, std::string name, float first, double period,
               std::function<void()> call) {
-    if (owner.Object().IsDestroyed() || !call) return;
+    if (owner.Object().IsDestroyed()) return;
     Runtime& runtime = owner.GetRuntime();
     // While the object is inactive the countdown stands still, so count from the moment it paused.
     const double from = paused ? pausedSince : runtime.GetClock().now;

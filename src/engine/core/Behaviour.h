@@ -34,8 +34,9 @@ public:
     bool HasAwoken() const { return awoken; }
     bool HasStarted() const { return started; }
 
-    // Delayed calls on scaled time. The name documents the call and lets CancelInvoke find it.
-    // They pause while the object is inactive and end with the object.
+    // Delayed calls on scaled time. The name documents the call and lets CancelInvoke find it; in
+    // debug builds, cancelling a name this behaviour never scheduled logs an error, as it is most
+    // likely misspelt. They pause while the object is inactive and end with the object.
     void Invoke(std::string name, float seconds, std::function<void()> call);
     // First call after `firstSeconds`, then every `periodSeconds` (at most once per frame).
     void InvokeRepeating(std::string name, float firstSeconds, float periodSeconds,

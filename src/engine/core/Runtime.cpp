@@ -199,12 +199,8 @@ void Runtime::Refresh(Behaviour& b) {
 }
 
 void Runtime::RefreshTree(SceneObject& root) {
-    std::vector<SceneObject*> tree;
-    scene.Walk(root, true, tree, true);
     std::vector<Behaviour*> affected;
-    for (SceneObject* o : tree)
-        for (const auto& c : o->components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) affected.push_back(b);
+    TreeWalk::Everything().CollectComponents(root, affected);
     FirstError errors;
     for (Behaviour* b : affected)
         if (!b->Object().destroying || b->enableCalled) errors.Run([&] { Refresh(*b); });

@@ -20,6 +20,7 @@ SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
                                     "\" is destroyed; nothing can be created under it");
     owned.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(objectName))));
     SceneObject& created = *owned.back();
+    created.slot = owned.size() - 1;
     created.parent = parent;
     (parent ? parent->children : roots).push_back(&created);
     return created;
@@ -64,7 +65,8 @@ SceneObject& Scene::Instantiate(const Template& build, SceneObject* parent, Plac
         if (parent) root->SetParent(parent, placement);
     } catch (...) {
         std::vector<SceneObject*> made;
-        for (std::size_t i = firstNew; i < owned.size(); ++i) made.push_back(owned[i].get());
+        for (std::size_t i = firstNew; i < owned.size(); ++i)
+            if (owned[i]) made.push_back(owned[i].get());
         for (SceneObject* o : made)
             if (!o->destroying) DestroyTree(*o);
         EndConstruction();
@@ -107,9 +109,12 @@ void Scene::DestroyNow(SceneObject& object) {
     if (!object.destroying) DestroyTree(object);
 }
 
-void Scene::DestroyTree(SceneObject& root) {
+void Scene::DestroyTree(SceneObject& root, Unlinking when) {
     std::vector<SceneObject*> tree;
-    Walk(root, true, tree, true);
+    TreeWalk::Everything().Collect(root, tree);
+    // A callback of a tree being destroyed may destroy an ancestor: what is already going is left
+    // to the outer call, so no behaviour hears OnDestroy twice.
+    std::erase_if(tree, [](const SceneObject* o) { return o->destroying; });
     for (SceneObject* o : tree) o->destroying = true;
     std::vector<Behaviour*> dying;
     for (SceneObject* o : tree)
@@ -127,11 +132,16 @@ void Scene::DestroyTree(SceneObject& root) {
     }
     // A callback may have moved part of the tree elsewhere; every piece leaves its current parent.
     for (SceneObject* o : tree)
-        if (o == &root || (o->parent && !o->parent->destroying)) o->Unlink();
-    std::erase_if(awaitingConstruction, [](Behaviour* b) { return b->Object().destroying; });
-    for (auto& o : owned)
-        if (o && o->destroying) graveyard.push_back(std::move(o));
-    std::erase(owned, nullptr);
+        if (o == &root || (o->parent && !o->parent->destroying)) {
+            if (when == Unlinking::Now)
+                o->Unlink();
+            else
+                leaving.push_back(o);
+        }
+    if (std::any_of(dying.begin(), dying.end(), [](Behaviour* b) { return b->awaitingConstruction; }))
+        std::erase_if(awaitingConstruction, [](Behaviour* b) { return b->Object().destroying; });
+    for (SceneObject* o : tree) graveyard.push_back(std::move(owned[o->slot]));
+    emptySlots += tree.size();
     errors.Rethrow();
 }
 
@@ -142,13 +152,16 @@ void Scene::DestroyAllExceptSurvivors() {
     // A marked object inside a doomed tree is lifted out to survive on its own.
     for (SceneObject* r : doomed) {
         std::vector<SceneObject*> tree;
-        Walk(*r, true, tree, true);
+        TreeWalk::Everything().Collect(*r, tree);
         for (SceneObject* o : tree)
             if (o != r && o->survivesSceneLoads && !o->destroying)
                 o->SetParent(nullptr, Placement::KeepWorld);
     }
+    FirstError errors;
     for (SceneObject* r : doomed)
-        if (!r->destroying) DestroyTree(*r);
+        if (!r->destroying) errors.Run([&] { DestroyTree(*r, Unlinking::Together); });
+    UnlinkLeaving();
+    errors.Rethrow();
 }
 
 void Scene::DestroyEverything() {
@@ -157,7 +170,8 @@ void Scene::DestroyEverything() {
     for (int round = 0; round < 8 && !roots.empty(); ++round) {
         const std::vector<SceneObject*> all = roots;
         for (SceneObject* r : all)
-            if (!r->destroying) errors.Run([&] { DestroyTree(*r); });
+            if (!r->destroying) errors.Run([&] { DestroyTree(*r, Unlinking::Together); });
+        UnlinkLeaving();
     }
     marked.clear();
     errors.Rethrow();
@@ -169,54 +183,56 @@ void Scene::FlushMarked() {
         std::vector<SceneObject*> batch;
         batch.swap(marked);
         for (SceneObject* o : batch)
-            if (!o->destroying) errors.Run([&] { DestroyTree(*o); });
+            if (!o->destroying) errors.Run([&] { DestroyTree(*o, Unlinking::Together); });
     }
+    UnlinkLeaving();
     errors.Rethrow();
+}
+
+void Scene::UnlinkLeaving() {
+    // One pass over each list that lost objects, however many it lost.
+    std::vector<SceneObject*> owners; // nullptr stands for the roots
+    for (const SceneObject* o : leaving)
+        if (!(o->parent && o->parent->destroying)) owners.push_back(o->parent);
+    leaving.clear();
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (SceneObject* owner : owners) {
+        std::vector<SceneObject*>& list = owner ? owner->children : roots;
+        for (SceneObject* o : list)
+            if (o->destroying) o->parent = nullptr;
+        std::erase_if(list, [](const SceneObject* o) { return o->destroying; });
+    }
 }
 
 void Scene::FreeDestroyed() {
     graveyard.clear();
-}
-
-void Scene::Walk(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out,
-                 bool includeDestroyed) const {
-    if (!includeDestroyed && (object.markedForDestroy || object.destroying)) return;
-    if (!includeInactive && !object.activeSelf) return;
-    out.push_back(&object);
-    for (SceneObject* child : object.children) Walk(*child, includeInactive, out, includeDestroyed);
+    if (emptySlots == 0) return;
+    std::erase(owned, nullptr);
+    for (std::size_t i = 0; i < owned.size(); ++i) owned[i]->slot = i;
+    emptySlots = 0;
 }
 
 std::vector<SceneObject*> Scene::Objects(bool includeInactive) const {
     std::vector<SceneObject*> out;
-    for (SceneObject* r : roots) Walk(*r, includeInactive, out, false);
+    TreeWalk{.includeInactive = includeInactive}.Collect(roots, out);
     return out;
 }
 
-namespace {
-template <typename Match>
-SceneObject* FindFirst(const std::vector<SceneObject*>& level, const Match& match) {
-    for (SceneObject* o : level) {
-        if (!o->IsActiveSelf() || o->IsMarkedForDestroy()) continue;
-        if (match(*o)) return o;
-        if (SceneObject* found = FindFirst(o->Children(), match)) return found;
-    }
-    return nullptr;
-}
-} // namespace
-
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
-    return FindFirst(roots, [tag](const SceneObject& o) { return o.CompareTag(tag); });
+    return TreeWalk{}.First(roots, [tag](const SceneObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (SceneObject* o : Objects(false))
-        if (o->CompareTag(tag)) found.push_back(o);
+    TreeWalk{}.Visit(roots, [&](SceneObject& o) {
+        if (o.CompareTag(tag)) found.push_back(&o);
+    });
     return found;
 }
 
 SceneObject* Scene::Find(std::string_view objectName) const {
-    return FindFirst(roots, [objectName](const SceneObject& o) { return o.Name() == objectName; });
+    return TreeWalk{}.First(roots, [objectName](const SceneObject& o) { return o.Name() == objectName; });
 }
 
 } // namespace Engine

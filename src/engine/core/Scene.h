@@ -3,6 +3,7 @@
 #include "engine/core/Placement.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/TreeWalk.h"
 #include "engine/util/Math.h"
 
 #include <cstdint>
@@ -37,7 +38,9 @@ public:
                              SceneObject* parent = nullptr);
 
     // Marks the object and its subtree; they are removed at the end of the frame. From the mark on
-    // they get no more callbacks but OnDisable and OnDestroy, and finds skip them.
+    // they get no more callbacks but OnDisable and OnDestroy, and finds skip them. While the marked
+    // trees go, those gone already may still stand in their parents' lists (Children, Roots) until
+    // the last has gone.
     void Destroy(SceneObject& object);
     // Marks the object once `seconds` of scaled time have passed.
     void Destroy(SceneObject& object, float seconds);
@@ -56,18 +59,16 @@ public:
     // asked for. A fresh list, so the caller may change the scene while walking it.
     std::vector<SceneObject*> Objects(bool includeInactive = false) const;
 
-    // Components on live objects in hierarchy order; objects marked for destruction are skipped, as
-    // in the finds above.
+    // Components in hierarchy order; objects marked for destruction are skipped, and inactive ones
+    // unless asked for (see TreeWalk).
     template <typename T>
     T* FindComponent(bool includeInactive = false) const {
-        for (SceneObject* root : roots)
-            if (T* found = FirstLive<T>(*root, includeInactive)) return found;
-        return nullptr;
+        return TreeWalk{.includeInactive = includeInactive}.FirstComponent<T>(roots);
     }
     template <typename T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (SceneObject* root : roots) CollectLive(*root, includeInactive, found);
+        TreeWalk{.includeInactive = includeInactive}.CollectComponents(roots, found);
         return found;
     }
 
@@ -85,37 +86,26 @@ private:
     void BeginConstruction();
     void EndConstruction();
     void Register(Behaviour& behaviour);
-    void DestroyTree(SceneObject& object);
+    // Now: the tree leaves its parent's list at once. Together: it stays there, skipped by every
+    // lookup, until UnlinkLeaving takes all such trees out in one pass per list, so that a list
+    // losing many objects one by one costs time linear in its length, not its square.
+    enum class Unlinking { Now, Together };
+    void DestroyTree(SceneObject& object, Unlinking when = Unlinking::Now);
+    void UnlinkLeaving();
     void DestroyAllExceptSurvivors();
     void DestroyEverything();
     void FlushMarked();
     void FreeDestroyed();
-    static bool Skipped(const SceneObject& o, bool includeInactive) {
-        return o.markedForDestroy || o.destroying || (!includeInactive && !o.activeSelf);
-    }
-    template <typename T>
-    static T* FirstLive(const SceneObject& o, bool includeInactive) {
-        if (Skipped(o, includeInactive)) return nullptr;
-        if (T* found = o.GetComponent<T>()) return found;
-        for (SceneObject* child : o.children)
-            if (T* found = FirstLive<T>(*child, includeInactive)) return found;
-        return nullptr;
-    }
-    template <typename T>
-    static void CollectLive(const SceneObject& o, bool includeInactive, std::vector<T*>& found) {
-        if (Skipped(o, includeInactive)) return;
-        for (const auto& c : o.components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-        for (SceneObject* child : o.children) CollectLive(*child, includeInactive, found);
-    }
-    void Walk(SceneObject& object, bool includeInactive, std::vector<SceneObject*>& out,
-              bool includeDestroyed) const;
 
     Runtime& runtime;
     std::string name;
+    // In creation order; a destroyed object leaves an empty slot (SceneObject::slot) until the end
+    // of the frame, so destroying one object costs nothing in the number of others.
     std::vector<std::unique_ptr<SceneObject>> owned;
+    std::size_t emptySlots = 0;
     std::vector<SceneObject*> roots;
     std::vector<SceneObject*> marked;
+    std::vector<SceneObject*> leaving;
     std::vector<std::unique_ptr<SceneObject>> graveyard;
     std::vector<Behaviour*> awaitingConstruction;
     int constructionDepth = 0;

@@ -28,10 +28,8 @@ bool SceneObject::IsActiveInHierarchy() const {
 }
 
 bool SceneObject::IsDestroyed() const {
-    if (destroying) return true;
-    for (const SceneObject* o = this; o; o = o->parent)
-        if (o->markedForDestroy) return true;
-    return false;
+    // The lookups' own judgement, so that what they skip and what reads as destroyed agree.
+    return !TreeWalk{.includeInactive = true}.Reaches(*this);
 }
 
 void SceneObject::SetActive(bool value) {
@@ -50,7 +48,7 @@ SceneObject* SceneObject::Child(int index) const {
 
 void SceneObject::Unlink() {
     std::vector<SceneObject*>& siblings = parent ? parent->children : scene->roots;
-    std::erase(siblings, this);
+    if (auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
     parent = nullptr;
 }
 
@@ -95,13 +93,15 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const TreeWalk walk{.includeInactive = true};
+    if (!walk.Reaches(*this)) return nullptr;
     const SceneObject* at = this;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
         for (const SceneObject* child : at->children)
-            if (child->name == part && !child->IsDestroyed()) {
+            if (child->name == part && walk.Enters(*child)) {
                 next = child;
                 break;
             }

@@ -50,7 +50,8 @@ public:
     SceneObject* Child(int index) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    // A direct child by name, or a path of names separated by '/'.
+    // A direct child by name, or a path of names separated by '/'. Inactive children are found (to
+    // be shown again); objects marked for destruction are not.
     SceneObject* FindChild(std::string_view path) const;
     SceneObject& Root();
     // True for the object itself and for any descendant of `ancestor`.
@@ -99,21 +100,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;
     }
-    // Depth first, this object first; inactive objects are skipped unless asked for.
+    // Depth first, this object first (see TreeWalk): objects marked for destruction are skipped,
+    // inactive ones unless asked for; nothing is found below a skipped ancestor either.
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
-        if (auto* found = GetComponent<T>()) return found;
-        for (SceneObject* child : children)
-            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
-        return nullptr;
-    }
+    T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> found;
-        CollectInChildren(found, includeInactive);
-        return found;
-    }
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then up the ancestors.
     template <typename T>
     T* GetComponentInParent() const {
@@ -137,16 +129,10 @@ public:
 private:
     friend class Scene;
     friend class Runtime;
+    friend struct TreeWalk;
     SceneObject(Scene& scene, std::string name);
     void Attach(std::unique_ptr<Component> component);
     void Unlink();
-    template <typename T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !IsActiveInHierarchy()) return;
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-        for (SceneObject* child : children) child->CollectInChildren(found, includeInactive);
-    }
 
     Scene* scene;
     std::string name;
@@ -156,6 +142,7 @@ private:
     bool survivesSceneLoads = false;
     bool markedForDestroy = false;
     bool destroying = false;
+    std::size_t slot = 0; // in the scene's list of the objects it owns
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     Vec3 localPosition{0.0f};
@@ -171,3 +158,6 @@ T* Component::GetComponent() const {
 }
 
 } // namespace Engine
+
+// Defines the lookups over children declared above.
+#include "engine/core/TreeWalk.h"

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+bool BoxCollider::IsActiveAndEnabled() const {
+    return enabled && Object().IsActiveInHierarchy() && !Object().IsDestroyed();
+}
+
 std::optional<BoxCollider::Hit> BoxCollider::Intersect(const Ray& ray, float maxDistance) const {
     const Mat4 world = Object().WorldMatrix();
     // A box squashed to nothing by a zero scale has no inside to enter.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Ray.h"
 #include "engine/util/Math.h"
@@ -10,11 +10,17 @@
 namespace Engine {
 
 // A box in its object's local space (so it turns and scales with the object) that raycasts can
-// hit. It sits on its object's layer. Disabled colliders and inactive objects are not hit.
-class BoxCollider : public Behaviour {
+// hit. It sits on its object's layer. Disabled colliders and inactive objects are not hit. Plain
+// data for the raycasts: it has no lifecycle callbacks, only its own enabled flag.
+class BoxCollider : public Component {
 public:
     Vec3 center{0.0f};
     Vec3 size{1.0f};
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+    // Enabled, and its object active in the hierarchy and not being destroyed.
+    bool IsActiveAndEnabled() const;
 
     struct Hit {
         float distance;
@@ -28,6 +34,9 @@ public:
 
     // The box's axis-aligned bounds in world space.
     Bounds WorldBounds() const;
+
+private:
+    bool enabled = true;
 };
 
 } // namespace Engine

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+bool MeshRenderer::IsActiveAndEnabled() const {
+    return enabled && Object().IsActiveInHierarchy() && !Object().IsDestroyed();
+}
+
 Bounds MeshRenderer::LocalBounds() const {
     if (!mesh || mesh->vertices.empty()) return {};
     if (boundsOf != mesh) {

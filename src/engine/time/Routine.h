@@ -3,6 +3,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -15,6 +18,25 @@ struct WaitForSeconds {
 
 // Resume in the next frame.
 struct NextFrame {};
+
+// Resume in the first frame where the predicate holds. It is asked at the co_await (so one that
+// already holds does not wait) and then once per frame, with the delayed calls after Update; never
+// while the routine's object is inactive, as the routine has ended then.
+struct WaitUntil {
+    std::function<bool()> predicate;
+
+    template <typename Predicate>
+    explicit WaitUntil(Predicate&& predicate) : predicate(std::forward<Predicate>(predicate)) {
+        // GCC 12 destroys a lambda that is a temporary of a co_await expression at the wrong address.
+        // One that captures only pointers and plain values has nothing to destroy.
+        static_assert(std::is_lvalue_reference_v<Predicate> ||
+                          std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>> ||
+                          std::is_same_v<std::remove_cvref_t<Predicate>, std::function<bool()>>,
+                      "a WaitUntil predicate that owns something (a string, a shared pointer) must be "
+                      "named before the co_await and passed by name");
+        if (!this->predicate) throw std::invalid_argument("WaitUntil needs a predicate");
+    }
+};
 
 // Names one started routine. It never owns the routine, so copies are free and a handle to a
 // routine that has ended simply stops nothing.
@@ -35,7 +57,8 @@ private:
 // A timed routine written as a C++20 coroutine:
 //     Engine::Routine Blink() { while (true) { Toggle(); co_await Engine::WaitForSeconds(0.5f); } }
 // It does nothing until started with Behaviour::StartRoutine. Inside, `co_await` accepts
-// WaitForSeconds, NextFrame, or another Routine (which runs to its end before this one goes on).
+// WaitForSeconds, NextFrame, WaitUntil, or another Routine (which runs to its end before this one
+// goes on).
 // Take parameters by value: the routine outlives the call that created it. For the same reason a
 // lambda routine must not capture; pass what it needs as parameters instead.
 class Routine {
@@ -43,11 +66,12 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    enum class WaitKind { None, Seconds, Frame, Child };
+    enum class WaitKind { None, Seconds, Frame, Until, Child };
 
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
         float waitSeconds = 0;
+        std::function<bool()> until;
         Handle child;
         Handle parent;
         std::exception_ptr error;
@@ -67,6 +91,18 @@ public:
                 promise->waitKind = kind;
                 promise->waitSeconds = seconds;
             }
+            void await_resume() const noexcept {}
+        };
+
+        // The predicate waits in the promise, where the scheduler asks it once per frame.
+        struct Until {
+            promise_type* promise;
+            bool await_ready() const {
+                if (!promise->until()) return false;
+                promise->until = nullptr;
+                return true;
+            }
+            void await_suspend(Handle) const noexcept { promise->waitKind = WaitKind::Until; }
             void await_resume() const noexcept {}
         };
 
@@ -97,6 +133,10 @@ public:
                                     : Wait{this, WaitKind::Frame, 0};
         }
         Wait await_transform(NextFrame) { return Wait{this, WaitKind::Frame, 0}; }
+        Until await_transform(WaitUntil&& wait) {
+            until = std::move(wait.predicate);
+            return Until{this};
+        }
         Nested await_transform(Routine&& nested) { return Nested(this, nested.Release()); }
     };
 

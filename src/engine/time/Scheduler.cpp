@@ -3,9 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FirstError.h"
 #include "engine/time/Clock.h"
+#include "engine/util/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <typeinfo>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
 
 namespace Engine {
 
@@ -19,6 +27,17 @@ struct RunningFlag {
     explicit RunningFlag(bool& flag) : flag(flag) { flag = true; }
     ~RunningFlag() { flag = false; }
 };
+
+[[maybe_unused]] std::string TypeName(const Behaviour& behaviour) {
+    const char* raw = typeid(behaviour).name();
+#if defined(__GNUG__)
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                          std::free);
+    if (status == 0 && readable) return readable.get();
+#endif
+    return raw;
+}
 } // namespace
 
 Scheduler::~Scheduler() {
@@ -32,11 +51,21 @@ bool Scheduler::Due(double due) const {
 
 void Scheduler::Invoke(Behaviour* owner, std::string name, double due, double period,
                        std::function<void()> call) {
+#ifndef NDEBUG
+    if (owner && !EverScheduled(*owner, name)) namesUsed[owner].push_back(name);
+#endif
+    if (!call) return;
     timers.push_back(std::make_unique<Timer>(
         Timer{++lastId, owner, std::move(name), due, period, std::move(call), ++lastSeq, false}));
 }
 
 void Scheduler::CancelInvoke(const Behaviour& owner, const std::string* name) {
+#ifndef NDEBUG
+    // Once the object is destroyed every call of it is gone anyway.
+    if (name && !owner.Object().IsDestroyed() && !EverScheduled(owner, *name))
+        Log::Error("CancelInvoke(\"" + *name + "\") on " + TypeName(owner) + " of \"" +
+                   owner.Object().Name() + "\": no call of that name was ever scheduled there");
+#endif
     for (auto& t : timers)
         if (t->owner == &owner && (!name || t->name == *name)) t->cancelled = true;
 }
@@ -63,6 +92,7 @@ void Scheduler::Drive(Slot& slot) {
     while (true) {
         const Routine::Handle h = slot.current;
         h.promise().waitKind = Routine::WaitKind::None;
+        h.promise().until = nullptr;
         h.resume();
         if (slot.stopped) break;
         if (h.done()) {
@@ -87,11 +117,37 @@ void Scheduler::Drive(Slot& slot) {
         break;
     }
     slot.running = false;
-    if (slot.stopped && slot.root) {
-        slot.root.destroy();
-        slot.root = slot.current = {};
-    }
+    if (slot.stopped) Free(slot);
     if (error) std::rethrow_exception(error);
+}
+
+bool Scheduler::Ready(Slot& slot) {
+    if (!WaitsOnPredicate(slot)) return true;
+    // Counted as running, so that a predicate which stops its own routine does not free the frame
+    // that holds the predicate while it runs.
+    slot.running = true;
+    std::exception_ptr error;
+    bool holds = false;
+    try {
+        holds = slot.current.promise().until();
+    } catch (...) {
+        error = std::current_exception();
+        slot.stopped = true;
+    }
+    slot.running = false;
+    if (slot.stopped) Free(slot);
+    if (error) std::rethrow_exception(error);
+    return holds && !slot.stopped;
+}
+
+bool Scheduler::WaitsOnPredicate(const Slot& slot) {
+    return slot.current && slot.current.promise().waitKind == Routine::WaitKind::Until;
+}
+
+void Scheduler::Free(Slot& slot) {
+    if (!slot.root) return;
+    slot.root.destroy();
+    slot.root = slot.current = {};
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -100,10 +156,7 @@ void Scheduler::Stop(RoutineHandle handle) {
     slot->stopped = true;
     // A routine that is running (it stopped itself, or destroyed its object) is freed by Drive
     // once it suspends; its frame must not go while it executes.
-    if (!slot->running && slot->root) {
-        slot->root.destroy();
-        slot->root = slot->current = {};
-    }
+    if (!slot->running) Free(*slot);
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
@@ -125,6 +178,13 @@ void Scheduler::Resume(const Behaviour& owner, double since) {
 void Scheduler::Forget(const Behaviour& owner) {
     CancelInvoke(owner, nullptr);
     StopAll(owner);
+    namesUsed.erase(&owner);
+}
+
+bool Scheduler::EverScheduled(const Behaviour& owner, const std::string& name) const {
+    const auto found = namesUsed.find(&owner);
+    return found != namesUsed.end() &&
+           std::find(found->second.begin(), found->second.end(), name) != found->second.end();
 }
 
 Scheduler::Timer* Scheduler::FindTimer(std::uint64_t id) {
@@ -175,9 +235,10 @@ void Scheduler::RunDue() {
     for (const auto& t : timers)
         if (!t->cancelled && Due(t->due) && OwnerCanRun(t->owner))
             dueItems.push_back({t->due, t->seq, t->id, false});
+    // A routine waiting on a predicate is a candidate every frame; if it holds, it fell due now.
     for (const auto& s : slots)
         if (!s->stopped && !s->running && clock.frameCount >= s->notBeforeFrame && Due(s->due))
-            dueItems.push_back({s->due, s->seq, s->id, true});
+            dueItems.push_back({WaitsOnPredicate(*s) ? clock.now : s->due, s->seq, s->id, true});
     std::sort(dueItems.begin(), dueItems.end(), [](const DueItem& a, const DueItem& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
@@ -189,7 +250,9 @@ void Scheduler::RunDue() {
         if (item.routine) {
             Slot* slot = FindSlot(item.id);
             if (slot && !slot->stopped && !slot->running && OwnerCanRun(slot->owner))
-                errors.Run([&] { Drive(*slot); });
+                errors.Run([&] {
+                    if (Ready(*slot)) Drive(*slot);
+                });
         } else {
             Timer* timer = FindTimer(item.id);
             if (timer && !timer->cancelled && OwnerCanRun(timer->owner)) errors.Run([&] { Fire(*timer); });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -24,8 +25,10 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // `due` is on the scaled clock; period < 0 for a one-off call. A null owner is the runtime's own
-    // call (a delayed destroy), which never pauses.
+    // call (a delayed destroy), which never pauses. An empty call schedules nothing.
     void Invoke(Behaviour* owner, std::string name, double due, double period, std::function<void()> call);
+    // A null name cancels all of the owner's calls. In debug builds, a name the owner never scheduled
+    // (most likely a misspelling) logs an error; a call that already ran or was cancelled is fine.
     void CancelInvoke(const Behaviour& owner, const std::string* name);
     bool IsInvoking(const Behaviour& owner, const std::string* name) const;
 
@@ -79,14 +82,22 @@ private:
     const Slot* FindSlot(std::uint64_t id) const;
     // Resumes the innermost routine until it waits or the whole routine ends.
     void Drive(Slot& slot);
+    // False while the routine waits on a predicate that does not hold yet. A predicate that throws
+    // ends the routine, and the error comes out.
+    bool Ready(Slot& slot);
+    static bool WaitsOnPredicate(const Slot& slot);
+    static void Free(Slot& slot);
     void Fire(Timer& timer);
     bool Due(double due) const;
     void Compact();
+    bool EverScheduled(const Behaviour& owner, const std::string& name) const;
 
     const Clock& clock;
     std::vector<std::unique_ptr<Timer>> timers;
     std::vector<std::unique_ptr<Slot>> slots;
     std::vector<DueItem> dueItems;
+    // Every name each behaviour has scheduled, filled in debug builds only.
+    std::unordered_map<const Behaviour*, std::vector<std::string>> namesUsed;
     std::uint64_t lastId = 0;
     std::uint64_t lastSeq = 0;
     bool running = false;

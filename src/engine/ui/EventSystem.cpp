@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeWalk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -14,12 +15,6 @@
 namespace Engine {
 
 namespace {
-
-void CollectActive(SceneObject& object, std::vector<SceneObject*>& out) {
-    if (!object.IsActiveSelf() || object.IsDestroyed()) return;
-    out.push_back(&object);
-    for (SceneObject* child : object.Children()) CollectActive(*child, out);
-}
 
 bool IsRaycastTarget(const SceneObject& object) {
     for (const Graphic* g : object.GetComponents<Graphic>())
@@ -46,7 +41,7 @@ EventSystem::Outcome EventSystem::Cast(Vec2 screenPoint) const {
         const std::optional<Vec2> point = (*canvas)->CanvasPointOf(screenPoint);
         if (!point) continue;
         objects.clear();
-        CollectActive((*canvas)->Object(), objects);
+        TreeWalk{}.Collect((*canvas)->Object(), objects);
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
             const SceneObject& object = **it;
             Selectable* control = InteractableOn(object);

@@ -1,27 +1,28 @@
 #pragma once
 
+#include "chess/Figure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Ray.h"
 #include "engine/util/Math.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
+
+namespace Demo {
 
 // The stand-alone picking board: cells 0..63 (row * 8 + column) of 4 x 4 units covering x and z from
 // -16 to 16, row 0 at x = 14 and column 0 at z = -14. Knows nothing of the game's own board.
 class ChessUiEngine : public Engine::Behaviour {
 public:
-    enum class Piece : std::int32_t { King = 0, Queen = 1, Rook = 2, Knight = 3, Bishop = 4, Pawn = 5 };
-
-    // The back row from column 0 to 7.
-    std::array<Piece, 8> setup{Piece::Rook, Piece::Knight, Piece::Bishop, Piece::Queen,
-                               Piece::King, Piece::Bishop, Piece::Knight, Piece::Rook};
-    // Indexed by Piece value.
-    std::vector<Engine::Template> whitePieceTemplates;
-    std::vector<Engine::Template> blackPieceTemplates;
+    // White's back row from column 0 to 7; Black's mirrors it with the same kinds.
+    std::array<Chess::Figure, 8> setup{Chess::Figure::CastleWhite, Chess::Figure::HorseWhite,
+                                       Chess::Figure::BishopWhite, Chess::Figure::QueenWhite,
+                                       Chess::Figure::KingWhite,   Chess::Figure::BishopWhite,
+                                       Chess::Figure::HorseWhite,  Chess::Figure::CastleWhite};
+    // Indexed by figure value (Chess::ToInt); the entry for Empty is not used.
+    std::vector<Engine::Template> pieceTemplates;
 
     // Copies of the templates, with no parent, moved onto their cells at the template's own height.
     void SetupPieces();
@@ -36,5 +37,7 @@ public:
     static Engine::Vec3 ToWorldPoint(int cellNumber);
 
 private:
-    void Place(const std::vector<Engine::Template>& templates, Piece piece, int cell);
+    void Place(Chess::Figure figure, int cell);
 };
+
+} // namespace Demo

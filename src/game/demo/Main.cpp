@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
+namespace Demo {
+
 void Main::Start() {
     if (uiEngine) uiEngine->SetupPieces();
 }
@@ -20,3 +22,5 @@ void Main::FixedUpdate() {
 void Main::PlaceBrightSquare(int cellNumber) {
     if (brightSquare) brightSquare->SetPosition(ChessUiEngine::ToWorldPoint(cellNumber));
 }
+
+} // namespace Demo

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/demo/ChessUiEngine.h"
 
+namespace Demo {
+
 // Drives the picking board: sets up the pieces, then on every fixed step names the cell under the
 // pointer and moves the highlight onto it. Pointing off the board keeps the last cell shown.
 class Main : public Engine::Behaviour {
@@ -20,3 +22,5 @@ public:
     bool IsValidCell(int cellNumber) const { return cellNumber >= 0 && cellNumber <= 63; }
     void PlaceBrightSquare(int cellNumber);
 };
+
+} // namespace Demo

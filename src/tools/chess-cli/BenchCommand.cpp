@@ -2,21 +2,17 @@
 #include "BotArguments.h"
 #include "BotLog.h"
 #include "Invocation.h"
+#include "MeasuredBot.h"
 #include "UsageError.h"
 
 #include "chess/Fen.h"
 #include "chess/InitialPosition.h"
 #include "chess/Random.h"
 #include "chess/ai/BotSelector.h"
-#include "chess/ai/MiniMaxEvaluator.h"
-#include "chess/ai/MiniMaxerBot.h"
-#include "chess/ai/ReferenceSearch.h"
-#include "chess/ai/SampleMoveChoosers.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <iomanip>
 #include <limits>
@@ -50,46 +46,13 @@ struct Timings {
     }
 };
 
-// One bot with a way to read how many positions its last choice visited.
-class MeasuredBot {
-public:
-    MeasuredBot(int level, bool reference) : bot(BotSelector::Select(level)) {
-        evaluator = bot->Evaluator();
-        const auto* miniMaxer = dynamic_cast<const MiniMaxerBot*>(bot.get());
-        if (miniMaxer && reference) {
-            const int depth = miniMaxer->depth;
-            std::uint64_t* counter = &referenceNodes;
-            evaluator = [depth, counter](const BoardState& s) {
-                return ReferenceSearch::EvaluateForState(s, depth, ReferenceSearch::Lowest,
-                                                         ReferenceSearch::Highest, counter);
-            };
-        } else if (miniMaxer) {
-            search = &evaluator.target<MiniMaxEvaluator>()->Searcher();
-        }
-    }
-
-    // The chooser's answer for state, with its time and node count added to timings.
-    BoardStatePtr Choose(const BoardState& state, Timings& timings) {
-        referenceNodes = 0;
-        if (search) search->ResetStats();
-        const auto begin = std::chrono::steady_clock::now();
-        BoardStatePtr chosen =
-            SampleMoveChoosers::GetMoveByJustEvaluatingBoard(state, state.whiteTurnNext, evaluator);
-        const auto end = std::chrono::steady_clock::now();
-        timings.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-        // A bot that scores directly visits its candidates and nothing else.
-        timings.nodes += search           ? search->Stats().nodes
-                         : referenceNodes ? referenceNodes
-                                          : state.InitPossibleMoves().size();
-        return chosen;
-    }
-
-private:
-    std::unique_ptr<Bot> bot;
-    BoardEvaluator evaluator;
-    Search::Searcher* search = nullptr;
-    std::uint64_t referenceNodes = 0;
-};
+// The bot's choice for state, with its time and node count added to timings.
+BoardStatePtr Choose(MeasuredBot& bot, const BoardState& state, Timings& timings) {
+    MeasuredBot::Choice choice = bot.Choose(state);
+    timings.milliseconds.push_back(choice.milliseconds);
+    timings.nodes += choice.nodes;
+    return std::move(choice.chosen);
+}
 
 Timings RunSuite(const BenchSuite& suite, int level, bool reference, std::uint32_t seed) {
     MeasuredBot bot(level, reference);
@@ -98,7 +61,7 @@ Timings RunSuite(const BenchSuite& suite, int level, bool reference, std::uint32
         // Each position afresh, so no list is computed before the clock starts.
         const auto state = Fen::Load(suite.fens[i]);
         Random::Seed(seed + static_cast<std::uint32_t>(i));
-        bot.Choose(*state, timings);
+        Choose(bot, *state, timings);
     }
     return timings;
 }
@@ -120,7 +83,7 @@ int SelfPlay(Invocation& invocation, int level, std::int64_t plies, bool keepHis
     std::vector<BoardStatePtr> history{keepHistory ? InitialState() : Fen::Load(Fen::initial)};
     Timings timings;
     for (std::int64_t ply = 0; ply < plies && !history.back()->InitPossibleMoves().empty(); ++ply) {
-        BoardStatePtr next = bot.Choose(*history.back(), timings);
+        BoardStatePtr next = Choose(bot, *history.back(), timings);
         if (!keepHistory) history.clear();
         history.push_back(std::move(next));
     }

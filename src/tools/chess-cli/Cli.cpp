@@ -25,7 +25,7 @@ bool IsHelp(const std::string& arg) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintHelp(err);
         return 2;
@@ -49,7 +49,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 0;
     }
     try {
-        Invocation invocation(std::move(rest), out, err);
+        Invocation invocation(std::move(rest), in, out, err);
         return command->run(invocation);
     } catch (const UsageError& e) {
         err << "chess-cli " << command->name << ": " << e.what() << '\n';

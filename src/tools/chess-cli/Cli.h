@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,6 @@ namespace ChessCli {
 
 // The whole command line after the program name; returns the exit code (0 done, 2 bad input,
 // 1 an unexpected failure).
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace ChessCli

@@ -28,6 +28,11 @@ const std::vector<Command>& Commands() {
             BenchCommand, "bench",
             "[--level L] [--reference] [--selfplay PLIES [--drop-history]] [--seed S] [--suite FILE]",
             "time the bots over the fixed position suite, or over a self-play game"),
+        CHESS_CLI_COMMAND(UciCommand, "uci", "[--seed S]",
+                          "play the bots as a UCI engine on standard input and output"),
+        CHESS_CLI_COMMAND(PgnCommand, "pgn",
+                          "[--fen FEN] [--white NAME] [--black NAME] [MOVE ...] | --read FILE",
+                          "print the PGN of a move list, or the moves of each game of a PGN file"),
     };
     return table;
 }

@@ -6,8 +6,8 @@
 
 namespace ChessCli {
 
-Invocation::Invocation(std::vector<std::string> args, std::ostream& out, std::ostream& err)
-    : out(out), err(err), args(std::move(args)) {}
+Invocation::Invocation(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
+    : in(in), out(out), err(err), args(std::move(args)) {}
 
 std::optional<std::string> Invocation::TakeOption(std::string_view name) {
     const auto it = std::find(args.begin(), args.end(), name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,8 +13,9 @@ namespace ChessCli {
 // the positional arguments.
 class Invocation {
 public:
-    Invocation(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+    Invocation(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
+    std::istream& in; // for the commands that hold a conversation (uci)
     std::ostream& out;
     std::ostream& err;
 

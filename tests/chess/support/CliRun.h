@@ -38,12 +38,20 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 // chess-cli with args; its output goes through the files "out" and "err" in scratch, which is made
 // when missing and left for the caller to remove.
-inline CliResult RunCliIn(const std::filesystem::path& scratch, const std::vector<std::string>& args) {
+// input, when given, is its standard input (through the file "in").
+inline CliResult RunCliIn(const std::filesystem::path& scratch, const std::vector<std::string>& args,
+                          const std::string* input = nullptr) {
     std::filesystem::create_directories(scratch);
     std::string command = ShellQuote(CliPath().string());
     for (const auto& arg : args) {
         command += ' ';
         command += ShellQuote(arg);
+    }
+    if (input) {
+        std::ofstream(scratch / "in", std::ios::binary) << *input;
+        command += " <" + ShellQuote((scratch / "in").string());
+    } else {
+        command += " </dev/null";
     }
     command += " >" + ShellQuote((scratch / "out").string()) + " 2>" + ShellQuote((scratch / "err").string());
     const int status = std::system(command.c_str());
