@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Scenes.h"
+#include "content/game/GameStart.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct Options {
     int width = 540;
     int height = 960;
     bool help = false;
+    // The game the "main" scene opens with; gameGiven when any game option was on the command line.
+    Content::GameStart game;
+    bool gameGiven = false;
 };
 
 struct ParseResult {

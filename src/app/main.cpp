@@ -10,12 +10,19 @@
 #include <exception>
 #include <filesystem>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A game asked for on the command line that cannot start (a saved game that is not there): the
+// player's mistake, reported like a bad argument.
+struct BadStart : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -38,7 +45,12 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     settings.needsDisplay = playing;
     const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
     Frontend::App app(settings, [&] {
-        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile);
+        auto prepare = [&o] {
+            if (!o.gameGiven) return;
+            const std::string problem = Content::StartGame(o.game);
+            if (!problem.empty()) throw BadStart(problem);
+        };
+        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare);
     });
 
     if (!o.screenshot.empty()) {
@@ -135,6 +147,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(o, started);
+    } catch (const BadStart& e) {
+        std::fprintf(stderr, "chess3d: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chess3d: %s\n", e.what());
         return 1;

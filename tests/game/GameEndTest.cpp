@@ -42,8 +42,8 @@ Chess::Config::SavedGameData FoolsMateAt(int level) {
     return GameSceneFixture::GameOf({"f2 f3", "e7 e5", "g2 g4"}, level, true);
 }
 
-std::optional<int> LevelOnDisk(const Engine::StoreOverride& store) {
-    const Engine::Store onDisk(store.File());
+std::optional<int> LevelOnDisk(const Engine::Store& store) {
+    const Engine::Store onDisk(store.Path());
     if (!onDisk.HasKey("Level")) return std::nullopt;
     return onDisk.GetInt("Level");
 }
@@ -68,7 +68,7 @@ TEST_F(GameEnd, TheHumanMatesTheLevel1BotAndUnlocksLevel2) {
     EXPECT_TRUE(Panel().gameOverUI->IsActiveSelf());
     EXPECT_TRUE(Panel().nextLevelUI->IsActiveSelf());
     // In the file at once: a kill right now keeps the unlocked level.
-    EXPECT_EQ(LevelOnDisk(store), 2);
+    EXPECT_EQ(LevelOnDisk(Store()), 2);
 
     // Over: the board is closed, and undo has nothing to take back while the bot's side is to move.
     const std::size_t positions = Game().States().size();
@@ -93,7 +93,7 @@ TEST_F(GameEnd, TheBotMatesTheHumanAndUndoTakesTheGameBackUp) {
     EXPECT_EQ(GameManager::whiteScore, 0);
     EXPECT_EQ(Panel().blackScoreText->text, "1");
     EXPECT_FALSE(Panel().nextLevelUI->IsActiveSelf());
-    EXPECT_EQ(LevelOnDisk(store), std::nullopt);
+    EXPECT_EQ(LevelOnDisk(Store()), std::nullopt);
 
     // The human's last move and the mate go; the game goes on, so its result no longer shows.
     runtime.Advance(0.5);
@@ -131,7 +131,7 @@ TEST_F(GameEnd, StalemateAndBareKingsAreDraws) {
         runtime.Advance(1.5);
         EXPECT_EQ(Game().States().size(), 3u); // the bot is not asked
     }
-    EXPECT_EQ(LevelOnDisk(store), std::nullopt);
+    EXPECT_EQ(LevelOnDisk(Store()), std::nullopt);
 }
 
 // "Level" counts the unlocked levels: a win at the highest one raises it (in the file at once), and
@@ -151,21 +151,21 @@ TEST_F(GameEnd, AWinUnlocksTheNextLevelOnlyAtTheHighestUnlockedOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store.Get().DeleteKey("Level");
-        if (c.stored) store.Get().SetInt("Level", *c.stored);
-        store.Get().Save();
+        Store().DeleteKey("Level");
+        if (c.stored) Store().SetInt("Level", *c.stored);
+        Store().Save();
         Resume(ScholarsMateAt(c.level));
         WaitForStart();
         Play("h5 f7");
         ASSERT_TRUE(Current().IsCheckmate());
         EXPECT_EQ(Panel().gameOverText->text, "White Won!");
-        EXPECT_EQ(LevelOnDisk(store), c.after);
+        EXPECT_EQ(LevelOnDisk(Store()), c.after);
         EXPECT_EQ(Panel().nextLevelUI->IsActiveSelf(), c.nextLevelControl);
     }
 }
 
 TEST_F(GameEnd, NextLevelHidesThePanelsAndStartsTheNextLevelOnTheChosenSide) {
-    store.Get().SetInt("Level", 3);
+    Store().SetInt("Level", 3);
     Resume(ScholarsMateAt(3));
     WaitForStart();
     Play("h5 f7");
@@ -188,12 +188,12 @@ TEST_F(GameEnd, NextLevelHidesThePanelsAndStartsTheNextLevelOnTheChosenSide) {
 }
 
 TEST_F(GameEnd, AfterTheLastBotNoNextLevelIsOffered) {
-    store.Get().SetInt("Level", 8);
+    Store().SetInt("Level", 8);
     Resume(ScholarsMateAt(8));
     WaitForStart();
     Play("h5 f7");
     EXPECT_FALSE(Panel().nextLevelUI->IsActiveSelf());
-    EXPECT_EQ(LevelOnDisk(store), 9);
+    EXPECT_EQ(LevelOnDisk(Store()), 9);
 
     // Asked anyway, the next level finds no bot; the game stays as it was, its panel shown.
     Game().UI()->NextLevel(true);

@@ -1,6 +1,6 @@
 #include "chess/InitialPosition.h"
+#include "engine/headless/Headless.h"
 #include "engine/store/Store.h"
-#include "engine/store/StoreOverride.h"
 #include "engine/util/Log.h"
 #include "game/management/config/Config.h"
 #include "support/StoreCommits.h"
@@ -25,8 +25,8 @@ class SavedGameConfig : public testing::Test {
 protected:
     // Before the store opens, so that its connection is traced.
     StoreCommits commits;
-    Engine::StoreOverride storeOverride;
-    Engine::Store& store = storeOverride.Get();
+    Engine::Headless runtime;
+    Engine::Store& store = runtime.GetStore();
     Engine::LogCapture log;
 
     // A stored game of two players: 1. e4 e5 2. Nf3.
@@ -231,7 +231,7 @@ TEST_F(SavedGameConfig, AKillDuringAListChangeLeavesTheOldOrTheNewList) {
                 for (;;) pause();
             };
             // The parent's store stays theirs: this one is opened afresh on the same file.
-            Engine::Store::SetInstance(std::make_unique<Engine::Store>(storeOverride.File())).release();
+            new Engine::Runtime({1080, 1920}, store.Path()); // the newest runtime: Store::Current is its
             Config::SetSavedGameNames(after);
             report(finished);
             for (;;) pause();
@@ -245,7 +245,7 @@ TEST_F(SavedGameConfig, AKillDuringAListChangeLeavesTheOldOrTheNewList) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-        Engine::Store onDisk(storeOverride.File());
+        Engine::Store onDisk(store.Path());
         const int count = onDisk.GetInt("Saved games count");
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) names.push_back(onDisk.GetString("Saved game " + std::to_string(i)));

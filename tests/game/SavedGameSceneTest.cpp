@@ -93,7 +93,7 @@ TEST_F(SavedGameScene, SavingTwiceUnderOneNameListsItOnceWithOnlyTheNewMoves) {
     SaveAs(*this, "Twice");
 
     EXPECT_EQ(Config::GetSavedGameNames(), std::vector<std::string>{"Twice"});
-    const Engine::Store onDisk(store.File());
+    const Engine::Store onDisk(Store().Path());
     EXPECT_EQ(onDisk.GetInt("Board Save Twice Moves Count"), 1);
     EXPECT_EQ(onDisk.GetString("Board Save Twice move 0"), "e2 e4");
     EXPECT_FALSE(onDisk.HasKey("Board Save Twice move 1"));

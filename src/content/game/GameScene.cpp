@@ -4,6 +4,7 @@
 #include "content/game/Backdrop.h"
 #include "content/game/GameBoardLayout.h"
 #include "content/game/GameLayers.h"
+#include "content/game/GamePanels.h"
 #include "content/game/GamePanelsIcons.h"
 #include "content/game/KilledFigureTemplate.h"
 #include "content/game/TileTemplate.h"
@@ -114,6 +115,7 @@ void BuildGameScene(Engine::Scene& scene) {
     manager.source3D = &source3D;
     manager.source2D = &source2D;
     FillSounds(manager);
+    AddGameScreens(scene);
 }
 
 } // namespace Content

@@ -44,7 +44,7 @@ void GameManager::GameOver() {
     }
     PlaySound(sound);
     if (playerWon) {
-        Engine::Store& store = Engine::Store::Instance();
+        Engine::Store& store = Engine::Store::Current();
         if (store.GetInt("Level", 1) == level) {
             store.SetInt("Level", level + 1);
             // An unlocked level must not wait for the store's next idle moment: the game may be killed.

@@ -8,7 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/HeadlessUi.h"
-#include "engine/store/StoreOverride.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -104,9 +105,17 @@ public:
     }
     const Chess::BoardState& Current() { return *GameManager::CurrentBoard(); }
 
-    // A tap on the square as the camera on view shows it.
+    // A tap on the square as a player makes it: on the top of the figure that stands there in the 3D
+    // view (a taller figure in front may hide the square's centre), else on the square's centre.
     void TapSquare(std::string_view square) {
-        Engine::TapWorld(runtime, Tile(square).Object().Position(), *Game().CurrentCamera());
+        TileVisual& tile = Tile(square);
+        Engine::Vec3 point = tile.Object().Position();
+        if (tile.show3d && tile.activeFigure) {
+            for (const Engine::BoxCollider* body :
+                 tile.activeFigure->GetComponentsInChildren<Engine::BoxCollider>())
+                point = body->Object().Position() + body->center + Engine::Vec3(0, 0.4f * body->size.y, 0);
+        }
+        Engine::TapWorld(runtime, point, *Game().CurrentCamera());
     }
     // "e2 e4": the two taps of a move.
     void Play(std::string_view move) {
@@ -133,9 +142,11 @@ public:
     // Lines of the engine's log, the chess core's included.
     bool Logged(Engine::LogLevel level, std::string_view text) const { return log.Contains(level, text); }
 
+    // The runtime's store, in its own temporary folder.
+    Engine::Store& Store() { return runtime.GetStore(); }
+
     // Made before the store opens, so that every save of the scene is seen.
     StoreCommits commits;
-    Engine::StoreOverride store;
     Engine::Headless runtime{{1080, 1920}};
     Engine::LogCapture log;
     double sceneStartedAt = 0;

@@ -34,7 +34,7 @@ bool IsLevel(std::int32_t level) {
 } // namespace
 
 Engine::Store& Config::Store() {
-    return Engine::Store::Instance();
+    return Engine::Store::Current();
 }
 
 void Config::WriteNames(const std::vector<std::string>& names) {

@@ -113,7 +113,7 @@ void GameUI::ToggleDimensions() {
 void GameUI::NextLevel(bool asWhite) {
     GameManager* game = GameManager::instance.Get();
     if (!game) return;
-    Engine::Store& store = Engine::Store::Instance();
+    Engine::Store& store = Engine::Store::Current();
     if (store.GetInt("Level", 0) == 0) {
         store.SetInt("Level", 1);
         store.Save();
