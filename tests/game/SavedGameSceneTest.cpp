@@ -29,9 +29,9 @@ void EraseName(GameSceneFixture& test) {
     Type(test, std::string(length, '\b'));
 }
 
+// The dialog offers the date and time; a player taps the field and types a name over it.
 void SaveAs(GameSceneFixture& test, const std::string& name) {
     ASSERT_TRUE(test.Press("Save"));
-    EraseName(test);
     Type(test, name);
     ASSERT_EQ(test.Panel().saveText->GetText(), name);
     ASSERT_TRUE(test.Press("Save now"));
@@ -41,7 +41,6 @@ TEST_F(SavedGameScene, TheWorkedExampleThroughTheSaveDialog) {
     Resume(GameOf({"e2 e4", "e7 e5"}, 3, true));
     WaitForStart();
     ASSERT_TRUE(Press("Save"));
-    EraseName(*this);
     Type(*this, "Quick");
     commits.Clear();
     ASSERT_TRUE(Press("Save now"));

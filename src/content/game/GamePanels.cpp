@@ -126,6 +126,8 @@ void BuildSaveDialog(Engine::Scene& scene, const PanelWidgets& w, const Box& can
     w.Paint(fieldBox, PanelStyle::inset, 20, true);
     auto& field = fieldBox.object->AddComponent<Engine::InputField>();
     field.characterLimit = 40;
+    // The proposed name (the date and time) gives way to the first key the player types.
+    field.replaceOnFocus = true;
     const Rect textRect = Inset(fieldRect, w.Scaled(24));
     Engine::Text& caret = w.Label(fieldBox, "Caret", textRect, "", w.TextSize(44), PanelStyle::accent,
                                   TextAlignment::MiddleLeft);

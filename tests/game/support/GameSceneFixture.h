@@ -8,7 +8,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/HeadlessUi.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/util/Log.h"
@@ -105,17 +106,30 @@ public:
     }
     const Chess::BoardState& Current() { return *GameManager::CurrentBoard(); }
 
-    // A tap on the square as a player makes it: on the top of the figure that stands there in the 3D
-    // view (a taller figure in front may hide the square's centre), else on the square's centre.
+    // A tap on the square where a player sees it: on the figure standing there, else on a visible
+    // part of the square (a tall figure in front hides some of it). The first point of a grid over
+    // the square, centre first, whose nearest hit belongs to that square's tile.
     void TapSquare(std::string_view square) {
         TileVisual& tile = Tile(square);
-        Engine::Vec3 point = tile.Object().Position();
-        if (tile.show3d && tile.activeFigure) {
-            for (const Engine::BoxCollider* body :
-                 tile.activeFigure->GetComponentsInChildren<Engine::BoxCollider>())
-                point = body->Object().Position() + body->center + Engine::Vec3(0, 0.4f * body->size.y, 0);
+        const Engine::Camera& camera = *Game().CurrentCamera();
+        for (const Engine::Vec3& point : VisiblePointsOf(tile)) {
+            const Engine::Vec3 screen = camera.WorldToScreenPoint(point);
+            const auto hit = Engine::Physics::Raycast(camera.ScreenPointToRay(screen), 1000, Game().tilesLayer);
+            if (hit && hit->object && hit->object->GetComponentInParent<TileVisual>() == &tile) {
+                runtime.Tap({screen.x, screen.y});
+                return;
+            }
         }
-        Engine::TapWorld(runtime, point, *Game().CurrentCamera());
+        throw std::logic_error("no part of " + std::string(square) + " can be seen from the camera on view");
+    }
+    // The square's centre, then points across it, then up the figure standing on it.
+    static std::vector<Engine::Vec3> VisiblePointsOf(const TileVisual& tile) {
+        const Engine::Vec3 centre = tile.Object().Position();
+        std::vector<Engine::Vec3> points{centre};
+        for (float height : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f, 1.5f})
+            for (float dx : {0.0f, -0.3f, 0.3f})
+                for (float dz : {0.0f, -0.3f, 0.3f}) points.push_back(centre + Engine::Vec3(dx, height, dz));
+        return points;
     }
     // "e2 e4": the two taps of a move.
     void Play(std::string_view move) {
