@@ -38,6 +38,24 @@ float Gap(const Rect& a, const Rect& b) {
     return std::max(dx, dy);
 }
 
+// The screen less the panel's bands: what is left for the board. A band that spans the screen's
+// height takes a side, one that spans its width takes the top or the bottom.
+Rect SpaceBetweenBands(GameUI& ui, Vec2i screen) {
+    float left = 0, right = float(screen.x), bottom = 0, top = float(screen.y);
+    for (Engine::Graphic* g : ui.FX()->GetComponentsInChildren<Engine::Graphic>()) {
+        if (g->Object().Name().rfind("Band", 0) != 0) continue;
+        const Rect r = *Engine::UI::ScreenRectOf(*g);
+        if (r.height >= screen.y - 1.0f) {
+            if (r.Center().x < screen.x * 0.5f) left = std::max(left, r.x + r.width);
+            else right = std::min(right, r.x);
+        } else if (r.width >= screen.x - 1.0f) {
+            if (r.Center().y < screen.y * 0.5f) bottom = std::max(bottom, r.y + r.height);
+            else top = std::min(top, r.y);
+        }
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
 bool Inside(const Rect& inner, Vec2i screen) {
     const float slack = 0.5f;
     return inner.x >= -slack && inner.y >= -slack && inner.x + inner.width <= float(screen.x) + slack &&
@@ -138,12 +156,14 @@ TEST_F(PanelLayout, PlayControlsAreLargeApartOnScreenAndOffTheBoard) {
         // Nothing that takes a press may lie over the board in any of its views.
         for (const auto& [view, board] : BoardViews(ui)) {
             EXPECT_TRUE(Inside(board, size)) << view << " " << Describe(board);
-            EXPECT_GT(std::max(board.width / float(size.x), board.height / float(size.y)), 0.85f)
-                << view << ": the board fills its space " << Describe(board);
+            const Rect space = SpaceBetweenBands(ui, size);
+            EXPECT_GT(std::max(board.width / space.width, board.height / space.height), 0.85f)
+                << view << ": the board fills its space " << Describe(board) << " of " << Describe(space);
             for (Engine::Graphic* g : ui.FX()->GetComponentsInChildren<Engine::Graphic>()) {
                 if (!g->raycastTarget) continue;
                 const Rect r = *Engine::UI::ScreenRectOf(*g);
-                EXPECT_GE(Gap(r, board), 0.0f) << view << ": " << g->Object().Name() << " " << Describe(r)
+                // Half a pixel: a band may end exactly where the board begins.
+                EXPECT_GE(Gap(r, board), -0.5f) << view << ": " << g->Object().Name() << " " << Describe(r)
                                                << " lies over the board " << Describe(board);
             }
         }
@@ -155,11 +175,15 @@ TEST_F(PanelLayout, CardsAndTheirButtonsFitTheScreen) {
     for (Vec2i size : variantSizes) {
         SCOPED_TRACE(testing::PrintToString(size));
         GameUI& ui = Show(size);
-        for (Engine::SceneObject* card : {ui.Data().gameOverUI.Get(), ui.Data().saveUI.Get()}) {
+        // The result card: play again and the next level as White or as Black; the save dialog: cancel
+        // and save.
+        const std::pair<Engine::SceneObject*, std::size_t> cards[] = {{ui.Data().gameOverUI.Get(), 3u},
+                                                                      {ui.Data().saveUI.Get(), 2u}};
+        for (const auto& [card, controls] : cards) {
             card->SetActive(true);
             if (card == ui.Data().gameOverUI.Get()) ui.Data().nextLevelUI->SetActive(true);
             const std::vector<Engine::Button*> buttons = ShownButtons(ui, card);
-            ASSERT_EQ(buttons.size(), 3u) << card->Name();
+            ASSERT_EQ(buttons.size(), controls) << card->Name();
             const std::vector<Rect> rects = ScreenRects(buttons);
             for (std::size_t i = 0; i < rects.size(); ++i) {
                 const std::string name = buttons[i]->Object().Name();

@@ -15,7 +15,7 @@ class ResultCard : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Text> result;
     Engine::Ref<Engine::Image> card;
-    Engine::Rgba darkCard{0.08f, 0.09f, 0.11f, 1.0f};
+    Engine::Rgba darkCard{0.047f, 0.055f, 0.067f, 1.0f};
     Engine::Rgba lightCard{0.9f, 0.9f, 0.9f, 1.0f};
 
     void OnEnable() override;
