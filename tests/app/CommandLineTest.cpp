@@ -35,6 +35,25 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->benchFrames, 200);
 
+    r = ParseCommandLine({"--level", "8", "--side", "black", "--style", "Wood"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->gameGiven);
+    EXPECT_EQ(r.options->game.level, 8);
+    EXPECT_FALSE(r.options->game.playerIsWhite);
+    EXPECT_EQ(r.options->game.style, "Wood");
+
+    r = ParseCommandLine({"--two-players", "--style", "Tiled"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->game.twoPlayers);
+
+    r = ParseCommandLine({"--resume", "Friday night", "--style", "Normal"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->game.resume, "Friday night");
+
+    r = ParseCommandLine({});
+    ASSERT_TRUE(r.options);
+    EXPECT_FALSE(r.options->gameGiven) << "no option: the scene plays its default game";
+
     r = ParseCommandLine({"--help"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->help);
@@ -60,6 +79,17 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--bench-frames", "many"}, "many"},
         {{"--fullscreen"}, "--fullscreen"},
         {{"demo"}, "demo"},
+        {{"--level", "0"}, "1 to 8"},
+        {{"--level", "9"}, "1 to 8"},
+        {{"--level", "abc"}, "abc"},
+        {{"--level"}, "--level"},
+        {{"--side", "red"}, "red"},
+        {{"--style", "Glass"}, "Marble"},
+        {{"--resume", ""}, "--resume"},
+        {{"--two-players", "--level", "2"}, "--two-players"},
+        {{"--resume", "A", "--side", "black"}, "--resume"},
+        {{"--resume", "A", "--two-players"}, "--resume"},
+        {{"--scene", "demo", "--level", "2"}, "demo"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -80,7 +110,20 @@ TEST(CommandLine, BinaryExitsWithTwoOnBadArguments) {
     EXPECT_EQ(ExitCodeOf("--size banana"), 2);
     EXPECT_EQ(ExitCodeOf("--scene no-such-scene"), 2);
     EXPECT_EQ(ExitCodeOf("--frames 3"), 2);
+    EXPECT_EQ(ExitCodeOf("--level 9"), 2);
     EXPECT_EQ(ExitCodeOf("--help"), 0);
+}
+
+// A saved game that is not there is known only once the store is open: the game still exits with 2
+// and names it. A capture starts from an empty store, so it never has one.
+TEST(CommandLine, BinaryExitsWithTwoForAGameThatCannotStart) {
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                            "ASAN_OPTIONS=detect_leaks=0 ";
+    const std::string capture = (std::filesystem::temp_directory_path() / "chess3d-noresume.png").string();
+    EXPECT_EQ(ExitCodeOf("--resume Nowhere --screenshot " + capture, env), 2);
+    EXPECT_EQ(ExitCodeOf("--level 8 --side black --style Wood --screenshot " + capture, env), 0);
+    EXPECT_TRUE(std::filesystem::exists(capture));
+    std::filesystem::remove(capture);
 }
 
 // With no display SDL would fall back to a driver that draws nowhere, and the game would run unseen

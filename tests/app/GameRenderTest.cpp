@@ -45,7 +45,6 @@ protected:
             return s;
         });
         ASSERT_TRUE(app);
-        Runtime().RegisterScene("main", Content::BuildGameScene);
         GameManager::Init1PlayerGame(Content::BoardConfigs()[std::size_t(style)], true, 1);
         Runtime().LoadScene("main");
         Frames(3);

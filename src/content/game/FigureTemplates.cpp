@@ -3,7 +3,7 @@
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
 #include "content/MeshTools.h"
-#include "content/game/GameLayers.h"
+#include "game/Layers.h"
 #include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,7 +28,7 @@ Engine::Template Figure3DTemplate(const BoardStyle& style, Chess::Figure figure)
     const Engine::Bounds b = Engine::Bounds::FromMinMax(low, high);
     return [mesh, colour, name, b](Engine::Scene& scene) -> Engine::SceneObject& {
         Engine::SceneObject& root = scene.CreateObject(name);
-        root.SetLayer(GameLayers::Tiles);
+        root.SetLayer(Layers::Tiles);
         auto& renderer = root.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = mesh;
         renderer.color = colour;

@@ -3,7 +3,7 @@
 #include "content/SoundClips.h"
 #include "content/game/Backdrop.h"
 #include "content/game/GameBoardLayout.h"
-#include "content/game/GameLayers.h"
+#include "game/Layers.h"
 #include "content/game/GamePanels.h"
 #include "content/game/GamePanelsIcons.h"
 #include "content/game/KilledFigureTemplate.h"
@@ -103,7 +103,7 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& ads = managerObject.AddComponent<AdsManager>();
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.AdsManager = &ads;
-    manager.tilesLayer = Engine::Physics::LayerBit(GameLayers::Tiles);
+    manager.tilesLayer = Engine::Physics::LayerBit(Layers::Tiles);
     manager.cam3D = &cam3D;
     manager.cam2D = &cam2D;
     manager.menuSceneName = "menu";

@@ -1,6 +1,6 @@
 #include "content/game/TileTemplate.h"
 
-#include "content/game/GameLayers.h"
+#include "game/Layers.h"
 #include "content/game/TileSprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +22,7 @@ constexpr float tintHeight = 0.004f;
 
 Engine::SceneObject& TileTemplate(Engine::Scene& scene) {
     Engine::SceneObject& root = scene.CreateObject("Tile");
-    root.SetLayer(GameLayers::Tiles);
+    root.SetLayer(Layers::Tiles);
     auto& collider = root.AddComponent<Engine::BoxCollider>();
     collider.center = {0.0f, -0.05f, 0.0f};
     collider.size = {1.0f, 0.1f, 1.0f};
