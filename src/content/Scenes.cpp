@@ -4,8 +4,8 @@
 #include "content/game/GameScene.h"
 #include "content/game/GameStart.h"
 #include "engine/util/Log.h"
-#include "game/management/GameManager.h"
 #include "game/ChessAdapters.h"
+#include "game/management/GameManager.h"
 
 namespace Content {
 

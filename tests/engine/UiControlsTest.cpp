@@ -156,11 +156,11 @@ TEST_F(Controls, ASuggestedTextIsReplacedByTheFirstEditAfterFocus) {
         const char* typed;
         const char* after;
     } cases[] = {
-        {"Quick", "Quick"},      // typing over the suggestion
-        {"\b", ""},              // a backspace takes it all
-        {"\n", "12/26 09:00"},   // Enter keeps it
-        {"\t", "12/26 09:00"},   // no edit, no replacement
-        {"\tab", "ab"},          // the first edit after a non-edit still replaces
+        {"Quick", "Quick"},    // typing over the suggestion
+        {"\b", ""},            // a backspace takes it all
+        {"\n", "12/26 09:00"}, // Enter keeps it
+        {"\t", "12/26 09:00"}, // no edit, no replacement
+        {"\tab", "ab"},        // the first edit after a non-edit still replaces
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.typed));

@@ -27,8 +27,8 @@ using Engine::Vec2i;
 using Engine::Vec3;
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " + std::to_string(int(r.width)) +
-           " x " + std::to_string(int(r.height)) + ")";
+    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ", " +
+           std::to_string(int(r.width)) + " x " + std::to_string(int(r.height)) + ")";
 }
 
 // The space between two rectangles: negative when they overlap.
@@ -46,11 +46,15 @@ Rect SpaceBetweenBands(GameUI& ui, Vec2i screen) {
         if (g->Object().Name().rfind("Band", 0) != 0) continue;
         const Rect r = *Engine::UI::ScreenRectOf(*g);
         if (r.height >= screen.y - 1.0f) {
-            if (r.Center().x < screen.x * 0.5f) left = std::max(left, r.x + r.width);
-            else right = std::min(right, r.x);
+            if (r.Center().x < screen.x * 0.5f)
+                left = std::max(left, r.x + r.width);
+            else
+                right = std::min(right, r.x);
         } else if (r.width >= screen.x - 1.0f) {
-            if (r.Center().y < screen.y * 0.5f) bottom = std::max(bottom, r.y + r.height);
-            else top = std::min(top, r.y);
+            if (r.Center().y < screen.y * 0.5f)
+                bottom = std::max(bottom, r.y + r.height);
+            else
+                top = std::min(top, r.y);
         }
     }
     return {left, bottom, right - left, top - bottom};
@@ -66,11 +70,13 @@ bool Inside(const Rect& inner, Vec2i screen) {
 class PanelLayout : public testing::Test {
 protected:
     PanelLayout() {
-        loader = &runtime.GetScene().Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
-            auto& object = scene.CreateObject("Loader");
-            object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
-            return object;
-        }).GetComponent<LoadManager>()[0];
+        loader = &runtime.GetScene()
+                      .Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
+                          auto& object = scene.CreateObject("Loader");
+                          object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
+                          return object;
+                      })
+                      .GetComponent<LoadManager>()[0];
     }
 
     GameUI& Show(Vec2i size) {
@@ -114,15 +120,16 @@ protected:
         std::vector<std::pair<std::string, Rect>> views;
         camera.fieldOfView = ui.Data().cam3DFieldOfView;
         for (bool white : {true, false}) {
-            const Engine::SceneObject& spot = white ? *ui.Data().whitesCameraSpot : *ui.Data().blacksCameraSpot;
+            const Engine::SceneObject& spot =
+                white ? *ui.Data().whitesCameraSpot : *ui.Data().blacksCameraSpot;
             object.SetPosition(spot.Position());
             object.SetRotation(spot.Rotation());
             views.emplace_back(white ? "3D White" : "3D Black", BoardOnScreen(camera));
         }
         camera.orthographic = true;
         object.SetPosition({0, Content::Camera2DHeight, 0});
-        camera.orthographicSize =
-            Content::Camera2DHeight * std::tan(ui.Data().cam2DFieldOfView * std::numbers::pi_v<float> / 360.0f);
+        camera.orthographicSize = Content::Camera2DHeight *
+                                  std::tan(ui.Data().cam2DFieldOfView * std::numbers::pi_v<float> / 360.0f);
         for (bool white : {true, false}) {
             object.SetRotation(Engine::Rotation::Euler(90.0f, 0.0f, white ? 90.0f : -90.0f));
             views.emplace_back(white ? "2D White" : "2D Black", BoardOnScreen(camera));
@@ -164,7 +171,7 @@ TEST_F(PanelLayout, PlayControlsAreLargeApartOnScreenAndOffTheBoard) {
                 const Rect r = *Engine::UI::ScreenRectOf(*g);
                 // Half a pixel: a band may end exactly where the board begins.
                 EXPECT_GE(Gap(r, board), -0.5f) << view << ": " << g->Object().Name() << " " << Describe(r)
-                                               << " lies over the board " << Describe(board);
+                                                << " lies over the board " << Describe(board);
             }
         }
         ui.FX()->SetActive(false);
@@ -203,7 +210,8 @@ TEST_F(PanelLayout, CardsAndTheirButtonsFitTheScreen) {
 TEST_F(PanelLayout, NoTextIsSmallerThanTheLeast) {
     for (GameUI* ui : runtime.GetScene().FindComponents<GameUI>(true))
         for (const Engine::Text* text : ui->FX()->GetComponentsInChildren<Engine::Text>(true))
-            EXPECT_GE(text->fontSize, Content::MinimumTextSize) << ui->Object().Name() << " " << text->Object().Name();
+            EXPECT_GE(text->fontSize, Content::MinimumTextSize)
+                << ui->Object().Name() << " " << text->Object().Name();
 }
 
 TEST_F(PanelLayout, ThePanelTakesPressesOnItsBandsButNotOverTheBoard) {
@@ -215,8 +223,10 @@ TEST_F(PanelLayout, ThePanelTakesPressesOnItsBandsButNotOverTheBoard) {
         EXPECT_FALSE(Engine::UI::PressTakenThisFrame()) << "a press on the board is the board's";
         // Between two controls, on the band behind them.
         const std::vector<Rect> rects = ScreenRects(ShownButtons(ui));
-        const Rect undo = *Engine::UI::ScreenRectOf(*ui.FX()->FindChild("Undo")->GetComponent<Engine::Button>());
-        const Rect view = *Engine::UI::ScreenRectOf(*ui.FX()->FindChild("View")->GetComponent<Engine::Button>());
+        const Rect undo =
+            *Engine::UI::ScreenRectOf(*ui.FX()->FindChild("Undo")->GetComponent<Engine::Button>());
+        const Rect view =
+            *Engine::UI::ScreenRectOf(*ui.FX()->FindChild("View")->GetComponent<Engine::Button>());
         runtime.Tap((undo.Center() + view.Center()) * 0.5f);
         EXPECT_TRUE(Engine::UI::PressTakenThisFrame()) << "a press between controls is the panel's";
         ui.FX()->SetActive(false);

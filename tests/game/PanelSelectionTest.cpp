@@ -75,13 +75,19 @@ TEST(PanelSelection, TheClosestVariantBySquaredDistanceWins) {
         Vec2i screen;
         Vec2i chosen;
     } cases[] = {
-        {{1080, 1920}, {1080, 1920}},     {{1920, 1080}, {1920, 1080}}, {{1536, 2048}, {1536, 2048}},
-        {{2048, 1536}, {2048, 1536}},     {{1200, 2000}, {1080, 1920}}, // 20,800 away; landscape lies more
-                                                                        // than a million away
-        {{720, 1280}, {1080, 1920}},      {{1080, 2400}, {1080, 1920}}, {{2400, 1080}, {1920, 1080}},
+        {{1080, 1920}, {1080, 1920}},
+        {{1920, 1080}, {1920, 1080}},
+        {{1536, 2048}, {1536, 2048}},
+        {{2048, 1536}, {2048, 1536}},
+        {{1200, 2000}, {1080, 1920}}, // 20,800 away; landscape lies more
+                                      // than a million away
+        {{720, 1280}, {1080, 1920}},
+        {{1080, 2400}, {1080, 1920}},
+        {{2400, 1080}, {1920, 1080}},
         {{1440, 2560}, {1536, 2048}}, // no aspect term: a large phone gets the tablet layout
-        {{2732, 2048}, {2048, 1536}},     {{0, 0}, {1080, 1920}}, // as far from both phone variants: the
-                                                                  // first one made wins
+        {{2732, 2048}, {2048, 1536}},
+        {{0, 0}, {1080, 1920}},           // as far from both phone variants: the
+                                          // first one made wins
         {{100000, 100000}, {1536, 2048}}, // as far from both tablets: the first one made
     };
     for (const Case& c : cases) {

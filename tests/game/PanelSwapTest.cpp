@@ -21,11 +21,13 @@ using Engine::Vec2i;
 class PanelSwap : public testing::Test {
 protected:
     PanelSwap() {
-        loader = &runtime.GetScene().Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
-            auto& object = scene.CreateObject("Loader");
-            object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
-            return object;
-        }).GetComponent<LoadManager>()[0];
+        loader = &runtime.GetScene()
+                      .Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
+                          auto& object = scene.CreateObject("Loader");
+                          object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
+                          return object;
+                      })
+                      .GetComponent<LoadManager>()[0];
     }
     GameUI& Variant(Vec2i size) { return *loader->GetClosestGameUI(size); }
     // The swap of a screen-size report: the shown panel goes, the new one takes over its state.
@@ -112,7 +114,8 @@ TEST_F(PanelSwap, EveryResultReadsOnItsCard) {
     GameUI& portrait = Variant({1080, 1920});
     portrait.OnActivated(nullptr);
     portrait.Data().gameOverUI->SetActive(true);
-    const Engine::Rgba results[] = {{1, 1, 1, 1}, {0, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.94f, 0.63f, 0.13f, 1}};
+    const Engine::Rgba results[] = {
+        {1, 1, 1, 1}, {0, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.94f, 0.63f, 0.13f, 1}};
     for (const Engine::Rgba colour : results) {
         portrait.Data().gameOverText->color = colour;
         runtime.StepFrames(1);

@@ -3,11 +3,11 @@
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
 #include "content/MeshTools.h"
-#include "game/Layers.h"
 #include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Layers.h"
 
 namespace Content {
 

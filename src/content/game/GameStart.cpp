@@ -3,10 +3,10 @@
 #include "content/BoardStyles.h"
 #include "content/game/BoardConfigs.h"
 
-#include <algorithm>
 #include "game/management/BotLevels.h"
 #include "game/management/GameManager.h"
 #include "game/management/config/Config.h"
+#include <algorithm>
 
 namespace Content {
 
@@ -32,7 +32,8 @@ bool IsStyleName(const std::string& name) {
 }
 
 std::string StartGame(const GameStart& start) {
-    if (!IsStyleName(start.style)) return "no board style '" + start.style + "' (known: " + StyleNames() + ")";
+    if (!IsStyleName(start.style))
+        return "no board style '" + start.style + "' (known: " + StyleNames() + ")";
     const Chess::Config::BoardConfig* style = FindStyle(start.style);
     if (!style) return "no board style '" + start.style + "' (known: " + StyleNames() + ")";
     if (!start.resume.empty()) {

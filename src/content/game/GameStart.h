@@ -7,7 +7,7 @@ namespace Content {
 // The game the window opens with when no menu chose one: a player's choice from the command line,
 // else the level-1 bot with the player as White on "Marble".
 struct GameStart {
-    int level = 1;           // the bot's level, 1..8
+    int level = 1; // the bot's level, 1..8
     bool playerIsWhite = true;
     bool twoPlayers = false;
     std::string style = "Marble";

@@ -1,12 +1,12 @@
 #include "content/game/TileTemplate.h"
 
-#include "game/Layers.h"
 #include "content/game/TileSprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Rotation.h"
+#include "game/Layers.h"
 #include "game/visual/TileVisual.h"
 
 namespace Content {

@@ -114,7 +114,8 @@ public:
         const Engine::Camera& camera = *Game().CurrentCamera();
         for (const Engine::Vec3& point : VisiblePointsOf(tile)) {
             const Engine::Vec3 screen = camera.WorldToScreenPoint(point);
-            const auto hit = Engine::Physics::Raycast(camera.ScreenPointToRay(screen), 1000, Game().tilesLayer);
+            const auto hit =
+                Engine::Physics::Raycast(camera.ScreenPointToRay(screen), 1000, Game().tilesLayer);
             if (hit && hit->object && hit->object->GetComponentInParent<TileVisual>() == &tile) {
                 runtime.Tap({screen.x, screen.y});
                 return;
