@@ -5,6 +5,7 @@
 #include "content/game/GameScene.h"
 #include "engine/render/Camera.h"
 #include "game/management/GameManager.h"
+#include "game/ui/responsive/GameUI.h"
 #include "game/visual/BoardVisuals.h"
 
 #include <glm/glm.hpp>
@@ -32,13 +33,13 @@ int Brightness(Rgb p) {
 // bot answers.
 class GameRender : public testing::Test {
 protected:
-    static constexpr int width = 540;
-    static constexpr int height = 960;
+    int width = 540;
+    int height = 960;
 
     std::unique_ptr<App> app;
     EngineSource* source = nullptr;
 
-    void Start(int style) {
+    void Start(int style, int framesBeforeMove = 3) {
         app = AppTests::MakeApp(width, height, [this] {
             auto s = std::make_unique<EngineSource>("demo", width, height);
             source = s.get();
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(app);
         GameManager::Init1PlayerGame(Content::BoardConfigs()[std::size_t(style)], true, 1);
         Runtime().LoadScene("main");
-        Frames(3);
+        Frames(framesBeforeMove);
         ASSERT_TRUE(GameManager::instance);
         GameManager::instance->MakeMove(
             std::make_shared<Chess::BoardState>(*GameManager::CurrentBoard(), "e2 e4"));
@@ -162,6 +163,35 @@ TEST_F(GameRender, EveryStyleDrawsItsBoardWithDarkA1AndTheMoveTinted) {
         EXPECT_LT(lum("a3"), lum("b3"));
         EXPECT_LT(lum("a3"), lum("a4"));
         EXPECT_LT(lum("h4"), lum("h3"));
+        app.reset();
+    }
+}
+
+// Landscape and tablet windows get their own panels, with the board framed between the bands.
+TEST_F(GameRender, LandscapeAndTabletPanelsFrameTheBoardWithTheMoveTinted) {
+    const struct {
+        int width, height;
+        const char* name;
+    } windows[] = {
+        {960, 540, "landscape-phone"}, {768, 1024, "portrait-tablet"}, {1024, 768, "landscape-tablet"}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        width = window.width;
+        height = window.height;
+        Start(0, 30); // past the first panel, which places the cameras for this window
+        const auto* ui = GameManager::instance->UI();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->Size().x > ui->Size().y, width > height) << "the variant of the window's orientation";
+        const Image img = Frames(2);
+        Keep(img, std::string("game-") + window.name);
+        ExpectLastMoveTints(img);
+        // The whole board is on the picture.
+        for (const Engine::Vec3 corner : {Engine::Vec3(-4, 0, -4), Engine::Vec3(4, 0, 4),
+                                          Engine::Vec3(-4, 0, 4), Engine::Vec3(4, 0, -4)}) {
+            const glm::vec2 p = ImagePoint(corner);
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x < float(width) && p.y < float(height))
+                << p.x << ", " << p.y;
+        }
         app.reset();
     }
 }
