@@ -127,7 +127,8 @@ TEST(SampleMoveChoosers, ReturnsTheListedObjectWithItsMovesReadyAndKeepsNoOtherN
         EXPECT_NE(chosen->PossibleMoves(), nullptr);
         EXPECT_NE(listedEarlier->PossibleMoves(), nullptr);
         for (const auto& c : listed) {
-            if (c != chosen && c != listedEarlier) EXPECT_EQ(c->PossibleMoves(), nullptr) << *c->lastMove;
+            if (c == chosen || c == listedEarlier) continue;
+            EXPECT_EQ(c->PossibleMoves(), nullptr) << *c->lastMove;
         }
         // The list is the one the position already held, not a new one.
         EXPECT_EQ(&state->InitPossibleMoves(), &listed);
