@@ -104,10 +104,11 @@ void PlayGame(int whiteLevel, int blackLevel, std::int64_t maxPlies, Tally& tall
         const BoardState& state = *history.back();
         const BoardStateList& listed = state.InitPossibleMoves();
         const BoardStateList reference = state.ComputePossibleMovesByScan();
-        const bool sameList =
-            listed.size() == reference.size() &&
-            std::equal(listed.begin(), listed.end(), reference.begin(),
-                       [](const BoardStatePtr& a, const BoardStatePtr& b) { return *a->lastMove == *b->lastMove; });
+        const bool sameList = listed.size() == reference.size() &&
+                              std::equal(listed.begin(), listed.end(), reference.begin(),
+                                         [](const BoardStatePtr& a, const BoardStatePtr& b) {
+                                             return *a->lastMove == *b->lastMove;
+                                         });
         if (!sameList) {
             ++tally.listMismatches;
             std::fprintf(stderr, "move lists differ at %s\n", Fen::Write(state).c_str());
@@ -117,8 +118,8 @@ void PlayGame(int whiteLevel, int blackLevel, std::int64_t maxPlies, Tally& tall
             return;
         }
         const AI::Bot& bot = state.whiteTurnNext ? *white : *black;
-        BoardStatePtr next = AI::SampleMoveChoosers::GetMoveByJustEvaluatingBoard(state, state.whiteTurnNext,
-                                                                                 bot.Evaluator());
+        BoardStatePtr next =
+            AI::SampleMoveChoosers::GetMoveByJustEvaluatingBoard(state, state.whiteTurnNext, bot.Evaluator());
         ++tally.moves;
         if (!next || !IsLegal(state, *next)) {
             ++tally.illegal;
@@ -151,7 +152,9 @@ int main(int argc, char** argv) {
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double q) { return seconds[static_cast<std::size_t>(q * double(seconds.size() - 1))]; };
+    const auto at = [&](double q) {
+        return seconds[static_cast<std::size_t>(q * double(seconds.size() - 1))];
+    };
 
     std::printf("games %lld (levels 1 to 8 drawn for each side, seed %lld, at most %lld plies a game)\n",
                 static_cast<long long>(settings.games), static_cast<long long>(settings.seed),
@@ -159,15 +162,17 @@ int main(int argc, char** argv) {
     std::printf("moves %lld, illegal moves %lld, move lists differing from the reference %lld\n",
                 static_cast<long long>(tally.moves), static_cast<long long>(tally.illegal),
                 static_cast<long long>(tally.listMismatches));
-    std::printf("ended: White mated Black %lld, Black mated White %lld, stalemate %lld, only the two kings %lld, "
-                "unfinished at the ply limit %lld\n",
-                static_cast<long long>(tally.ended[static_cast<int>(GameEnd::WhiteWins)]),
-                static_cast<long long>(tally.ended[static_cast<int>(GameEnd::BlackWins)]),
-                static_cast<long long>(tally.ended[static_cast<int>(GameEnd::Stalemate)]),
-                static_cast<long long>(tally.ended[static_cast<int>(GameEnd::OnlyTwoKings)]),
-                static_cast<long long>(tally.unfinished));
-    std::printf("time per game: mean %.3f s, median %.3f s, 90th percentile %.3f s, longest %.3f s; total %.1f s\n",
-                total / double(seconds.size()), at(0.5), at(0.9), seconds.back(), total);
+    std::printf(
+        "ended: White mated Black %lld, Black mated White %lld, stalemate %lld, only the two kings %lld, "
+        "unfinished at the ply limit %lld\n",
+        static_cast<long long>(tally.ended[static_cast<int>(GameEnd::WhiteWins)]),
+        static_cast<long long>(tally.ended[static_cast<int>(GameEnd::BlackWins)]),
+        static_cast<long long>(tally.ended[static_cast<int>(GameEnd::Stalemate)]),
+        static_cast<long long>(tally.ended[static_cast<int>(GameEnd::OnlyTwoKings)]),
+        static_cast<long long>(tally.unfinished));
+    std::printf(
+        "time per game: mean %.3f s, median %.3f s, 90th percentile %.3f s, longest %.3f s; total %.1f s\n",
+        total / double(seconds.size()), at(0.5), at(0.9), seconds.back(), total);
     std::printf("peak memory %.1f MB\n", PeakMegabytes());
     return tally.illegal == 0 && tally.listMismatches == 0 ? 0 : 1;
 }

@@ -32,8 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BoardStateList reference = state->ComputePossibleMovesByScan();
     FuzzRequire(fast.size() == reference.size(), "the two roads list different numbers of moves: " + fen);
     for (std::size_t i = 0; i < fast.size(); ++i) {
-        FuzzRequire(*fast[i]->lastMove == *reference[i]->lastMove, "the lists differ at " + *fast[i]->lastMove + ": " + fen);
-        FuzzRequire(fast[i]->GetTiles() == reference[i]->GetTiles(), "the boards after " + *fast[i]->lastMove + " differ: " + fen);
+        FuzzRequire(*fast[i]->lastMove == *reference[i]->lastMove,
+                    "the lists differ at " + *fast[i]->lastMove + ": " + fen);
+        FuzzRequire(fast[i]->GetTiles() == reference[i]->GetTiles(),
+                    "the boards after " + *fast[i]->lastMove + " differ: " + fen);
     }
 
     if (const auto plain = ToPlainPosition(*state))
@@ -44,11 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Random::Seed(1);
     const auto bot = AI::BotSelector::Select(4);
     const AI::BoardEvaluator evaluator = bot->Evaluator();
-    const BoardStatePtr chosen = AI::SampleMoveChoosers::GetMoveByJustEvaluatingBoard(*state, state->whiteTurnNext, evaluator);
+    const BoardStatePtr chosen =
+        AI::SampleMoveChoosers::GetMoveByJustEvaluatingBoard(*state, state->whiteTurnNext, evaluator);
     const BoardStateList& listed = state->InitPossibleMoves();
     FuzzRequire((chosen == nullptr) == listed.empty(), "the bot's answer does not match the list: " + fen);
     if (chosen)
-        FuzzRequire(std::find(listed.begin(), listed.end(), chosen) != listed.end(), "the bot played a move not in the list: " + fen);
+        FuzzRequire(std::find(listed.begin(), listed.end(), chosen) != listed.end(),
+                    "the bot played a move not in the list: " + fen);
     for (const BoardStatePtr& c : listed)
         FuzzRequire(evaluator(*c) == AI::ReferenceSearch::EvaluateForState(*c, 1, AI::ReferenceSearch::Lowest,
                                                                            AI::ReferenceSearch::Highest),

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzFail("the FEN written for an accepted one is refused: " + written + " (" + e.what() + ")");
     }
     FuzzRequire(again->GetTiles() == state->GetTiles(), "the board read back differs: " + written);
-    FuzzRequire(again->whiteTurnNext == state->whiteTurnNext, "the side to move read back differs: " + written);
+    FuzzRequire(again->whiteTurnNext == state->whiteTurnNext,
+                "the side to move read back differs: " + written);
     FuzzRequire(again->isCheck == state->isCheck, "the check read back differs: " + written);
     FuzzRequire(Chess::Fen::Write(*again) == written, "writing it again gives another FEN: " + written);
     return 0;

@@ -21,8 +21,8 @@ std::string ParseBounded(const std::string& text, int min, int max, int& out) {
 }
 
 std::string ParseSize(const std::string& text, int& w, int& h) {
-    const std::string expected = "WIDTHxHEIGHT in pixels (e.g. 540x960), each side from 1 to " +
-                                 std::to_string(MaxWindowSide);
+    const std::string expected =
+        "WIDTHxHEIGHT in pixels (e.g. 540x960), each side from 1 to " + std::to_string(MaxWindowSide);
     const auto x = text.find('x');
     if (x == std::string::npos) return expected;
     int width = 0;
@@ -36,8 +36,8 @@ std::string ParseSize(const std::string& text, int& w, int& h) {
 }
 
 // One option: its name, the name of its value (empty for a flag), its help line, and how it sets
-// the options, returning what the value should have been when it is wrong. New options are one
-// more row.
+// the options from a value that is not empty, returning what the value should have been when it is
+// wrong. New options are one more row.
 struct OptionSpec {
     std::string_view name;
     std::string_view valueName;
@@ -48,27 +48,27 @@ struct OptionSpec {
 const std::vector<OptionSpec>& OptionTable() {
     static const std::vector<OptionSpec> table = {
         {"--scene", "NAME", "first scene to open (default: " + Content::DefaultSceneName() + ")",
-         [](Options& o, const std::string& v) -> std::string {
-             if (v.empty()) return "a scene name";
+         [](Options& o, const std::string& v) {
              o.scene = v;
-             return {};
+             return std::string();
          }},
-        {"--size", "WxH", "window size in pixels (default: 540x960, at most " + std::to_string(MaxWindowSide) +
-                              " a side)",
+        {"--size", "WxH",
+         "window size in pixels (default: 540x960, at most " + std::to_string(MaxWindowSide) + " a side)",
          [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
         {"--screenshot", "FILE", "render --frames frames, write the last one to FILE as PNG, exit",
-         [](Options& o, const std::string& v) -> std::string {
-             if (v.empty()) return "a file name";
+         [](Options& o, const std::string& v) {
              o.screenshot = v;
-             return {};
+             return std::string();
          }},
-        {"--frames", "N", "frames to render before the screenshot (default: 1, at most " +
-                              std::to_string(MaxFrames) + ")",
+        {"--frames", "N",
+         "frames to render before the screenshot (default: 1, at most " + std::to_string(MaxFrames) + ")",
          [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxFrames, o.frames); }},
-        {"--bench-frames", "N", "render N frames, print start-up and frame times, exit (at most " +
-                                    std::to_string(MaxBenchFrames) + ")",
+        {"--bench-frames", "N",
+         "render N frames, print start-up and frame times, exit (at most " + std::to_string(MaxBenchFrames) +
+             ")",
          [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchFrames, o.benchFrames); }},
-        {"--help", "", "show this text", [](Options& o, const std::string&) -> std::string {
+        {"--help", "", "show this text",
+         [](Options& o, const std::string&) -> std::string {
              o.help = true;
              return {};
          }},
@@ -113,7 +113,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, std::string(option->name) + " given more than once"};
         std::string value;
         if (!option->valueName.empty()) {
-            if (i + 1 >= args.size())
+            // No option of ours means anything by an empty value.
+            if (i + 1 >= args.size() || args[i + 1].empty())
                 return {std::nullopt, std::string(option->name) + " needs " + std::string(option->valueName)};
             value = args[++i];
         }

@@ -92,10 +92,11 @@ TEST_F(StoreChecksumTest, FlippedBitInAValueIsNeverServed) {
 // A file written before values had checksums opens, serves its values, and is rewritten with
 // checksums on its first save, after which a damaged value in it is caught too.
 TEST_F(StoreChecksumTest, OldFileKeepsItsValuesAndGainsChecksumsOnItsFirstSave) {
-    MakeForeignDatabase(file, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                              "PRAGMA application_id=1664312435; PRAGMA user_version=1;"
-                              "INSERT INTO entries VALUES('Level', 305419896), ('board', 'Wooden'),"
-                              "('empty', ''), ('too big', 9999999999);");
+    MakeForeignDatabase(file,
+                        "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                        "PRAGMA application_id=1664312435; PRAGMA user_version=1;"
+                        "INSERT INTO entries VALUES('Level', 305419896), ('board', 'Wooden'),"
+                        "('empty', ''), ('too big', 9999999999);");
     if (HasFatalFailure()) return;
     {
         LogCapture log;
@@ -139,9 +140,10 @@ TEST_F(StoreChecksumTest, OldFileKeepsItsValuesAndGainsChecksumsOnItsFirstSave) 
 // An old file that cannot be rewritten (read only) keeps serving its values and its upgrade
 // stays pending, like any other write that fails.
 TEST_F(StoreChecksumTest, OldFileThatCannotBeRewrittenIsStillRead) {
-    MakeForeignDatabase(file, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                              "PRAGMA application_id=1664312435; PRAGMA user_version=1;"
-                              "INSERT INTO entries VALUES('Level', 3);");
+    MakeForeignDatabase(file,
+                        "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                        "PRAGMA application_id=1664312435; PRAGMA user_version=1;"
+                        "INSERT INTO entries VALUES('Level', 3);");
     if (HasFatalFailure()) return;
     Store store(file);
     fs::remove(file); // every later commit fails

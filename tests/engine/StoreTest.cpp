@@ -406,7 +406,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     };
     // Every cut up to one page: the edges of SQLite's own sizes and a spread between them.
     for (std::size_t cut : {1, 2, 100, 511, 512, 513, 1000, 1023, 1024, 2047, 2048, 3000, 4000, 4094, 4095})
-        cases.push_back({"tail cut by " + std::to_string(cut) + " bytes", [cut](const fs::path& p) { MakeCutStore(p, cut); }});
+        cases.push_back({"tail cut by " + std::to_string(cut) + " bytes",
+                         [cut](const fs::path& p) { MakeCutStore(p, cut); }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder);

@@ -40,7 +40,8 @@ BoardStatePtr SampleMoveChoosers::GetMoveByJustEvaluatingBoard(const BoardState&
     // The lists computed here for the candidates not chosen would otherwise stay for as long as
     // the game's history holds this position: about a fifth of a MiB a move.
     std::vector<bool> listedBefore(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) listedBefore[i] = candidates[i]->PossibleMoves() != nullptr;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        listedBefore[i] = candidates[i]->PossibleMoves() != nullptr;
 
     std::vector<std::size_t> ties;
     bool tiesFound = false;

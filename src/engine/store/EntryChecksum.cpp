@@ -20,7 +20,8 @@ constexpr auto Table = MakeTable();
 class Crc32 {
 public:
     Crc32& Add(std::string_view bytes) {
-        for (const char byte : bytes) crc = Table[(crc ^ static_cast<unsigned char>(byte)) & 0xff] ^ (crc >> 8);
+        for (const char byte : bytes)
+            crc = Table[(crc ^ static_cast<unsigned char>(byte)) & 0xff] ^ (crc >> 8);
         return *this;
     }
     // Fixed width, so the boundary between key and value cannot shift.
@@ -38,7 +39,12 @@ private:
 } // namespace
 
 std::uint32_t EntryChecksum(std::string_view key, std::int32_t value) {
-    return Crc32().Add("i").Add(static_cast<std::uint32_t>(key.size())).Add(key).Add(static_cast<std::uint32_t>(value)).Value();
+    return Crc32()
+        .Add("i")
+        .Add(static_cast<std::uint32_t>(key.size()))
+        .Add(key)
+        .Add(static_cast<std::uint32_t>(value))
+        .Value();
 }
 
 std::uint32_t EntryChecksum(std::string_view key, std::string_view value) {

@@ -72,7 +72,8 @@ std::string_view ValueText(sqlite3_value* value) {
 }
 
 bool IsInt32(std::int64_t number) {
-    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
+    return number >= std::numeric_limits<std::int32_t>::min() &&
+           number <= std::numeric_limits<std::int32_t>::max();
 }
 
 // entry_checksum(key, value) in SQL, for the upgrade of an old file in one statement; NULL for a
@@ -221,7 +222,8 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         return false;
     }
     if (*applicationId == 0 && *version == 0 && *objects == 0) {
-        const bool created = Exec("BEGIN IMMEDIATE") && Exec(std::string("CREATE TABLE entries") + EntriesLayout) &&
+        const bool created = Exec("BEGIN IMMEDIATE") &&
+                             Exec(std::string("CREATE TABLE entries") + EntriesLayout) &&
                              Exec("PRAGMA application_id=" + std::to_string(ApplicationId)) &&
                              Exec("PRAGMA user_version=" + std::to_string(SchemaVersion)) && Exec("COMMIT");
         if (!created) {
@@ -467,7 +469,8 @@ bool Store::Save() {
             if (db && !Prepare()) Log::Error("Store: reading " + Where() + " again failed: " + LastError());
         }
         if (!lastSaveFailed)
-            Log::Error("Store: saving " + std::to_string(pending.size() + (clearAll ? 1 : 0) + (upgrading ? 1 : 0)) +
+            Log::Error("Store: saving " +
+                       std::to_string(pending.size() + (clearAll ? 1 : 0) + (upgrading ? 1 : 0)) +
                        " changes to " + Where() + " failed (" + error +
                        "); they stay pending and will be tried again");
         lastSaveFailed = true;

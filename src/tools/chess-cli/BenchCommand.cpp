@@ -115,7 +115,8 @@ int BenchCommand(Invocation& invocation) {
     if (suitePath && suitePath->empty()) throw UsageError("--suite needs a file name");
     if (dropHistory && !selfPlay) throw UsageError("--drop-history only applies to --selfplay PLIES");
     if (selfPlay && reference) throw UsageError("--reference does not apply to --selfplay");
-    if (selfPlay && suitePath) throw UsageError("--suite does not apply to --selfplay: a game starts from the initial position");
+    if (selfPlay && suitePath)
+        throw UsageError("--suite does not apply to --selfplay: a game starts from the initial position");
     if (reference && level) RefuseReferenceWithoutSearch(*level);
 
     if (selfPlay) return SelfPlay(invocation, level.value_or(LastLevel), *selfPlay, !dropHistory, seed);

@@ -60,7 +60,8 @@ int PerftCommand(Invocation& invocation) {
 
     // On a terminal the count goes one root move at a time, so it can say how far it has come.
     if (!divide && !invocation.errIsTerminal) {
-        invocation.out << (fast ? *Chess::Search::Perft::Count(*plain, depth) : Chess::ReferencePerft(*state, depth))
+        invocation.out << (fast ? *Chess::Search::Perft::Count(*plain, depth)
+                                : Chess::ReferencePerft(*state, depth))
                        << '\n';
         return 0;
     }

@@ -43,7 +43,6 @@ TEST_F(Cli, MovesListsTheLegalMovesInListOrder) {
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_NE(played.out.find("e5 d6\ne5 e6\n"), std::string::npos) << played.out;
 
-
     const Result fromFen = RunCli({"moves", "--fen", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "a1 a2", "e8 e7"});
     EXPECT_EQ(fromFen.exitCode, 0) << fromFen.err;
     EXPECT_NE(fromFen.out.find("e1 g1"), std::string::npos);
@@ -63,7 +62,8 @@ TEST_F(Cli, MovesSaysHowAFinishedGameEnded) {
              Case{{"moves", "--fen", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}, "stalemate: draw\n"},
              Case{{"moves", "--fen", "8/8/8/8/8/5k2/8/5K2 w - - 0 1"}, "only the two kings: draw\n"},
              // The last figure taken leaves the two kings.
-             Case{{"moves", "--fen", "8/8/8/8/8/k7/5q2/4K3 w - - 0 1", "e1 f2"}, "only the two kings: draw\n"},
+             Case{{"moves", "--fen", "8/8/8/8/8/k7/5q2/4K3 w - - 0 1", "e1 f2"},
+                  "only the two kings: draw\n"},
              Case{{"moves", "--fen", "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1"}, ""},
          }) {
         const Result r = RunCli(c.args);

@@ -67,7 +67,8 @@ inline CliResult RunCliIn(const std::filesystem::path& scratch, const std::vecto
 
 // chess-cli with args and its standard error on a terminal (a pseudo-terminal this process reads),
 // as when a person runs it; standard output goes through the file "out" in scratch.
-inline CliResult RunCliWithTerminalErr(const std::filesystem::path& scratch, const std::vector<std::string>& args) {
+inline CliResult RunCliWithTerminalErr(const std::filesystem::path& scratch,
+                                       const std::vector<std::string>& args) {
     std::filesystem::create_directories(scratch);
     const std::string cli = CliPath().string();
     const std::string outFile = (scratch / "out").string();
