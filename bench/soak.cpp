@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -98,8 +99,10 @@ bool IsLegal(const BoardState& before, const BoardState& played) {
 void PlayGame(int whiteLevel, int blackLevel, std::int64_t maxPlies, Tally& tally) {
     const auto white = AI::BotSelector::Select(whiteLevel);
     const auto black = AI::BotSelector::Select(blackLevel);
-    // The history holds every position, as the game's does.
-    std::vector<BoardStatePtr> history{InitialState()};
+    // The history holds every position, as the game's does. Each game starts from a private copy of
+    // the initial position: the shared one keeps every position ever reached from it alive through
+    // its successors' lists, so 1,000 games from it would hold some 4 GB.
+    std::vector<BoardStatePtr> history{std::make_shared<const BoardState>(initialTiles)};
     for (std::int64_t ply = 0; ply < maxPlies; ++ply) {
         const BoardState& state = *history.back();
         const BoardStateList& listed = state.InitPossibleMoves();
