@@ -13,7 +13,7 @@ namespace Frontend {
 struct Options {
     std::string scene = Content::DefaultSceneName();
     std::string screenshot; // empty: no screenshot
-    int frames = 0;         // frames to render before the screenshot or the benchmark ends
+    int frames = 0;         // frames to render before the screenshot
     int benchFrames = 0;    // >0: render that many frames as fast as possible and print timings
     int width = 540;
     int height = 960;
@@ -22,6 +22,12 @@ struct Options {
     Content::GameStart game;
     bool gameGiven = false;
 };
+
+// The largest accepted values: each keeps a run within memory one texture holds and within a
+// time someone will wait for.
+inline constexpr int MaxWindowSide = 4096; // the texture size every GPU we target supports
+inline constexpr int MaxFrames = 3600;     // a minute of game time before a screenshot
+inline constexpr int MaxBenchFrames = 10000;
 
 struct ParseResult {
     std::optional<Options> options; // empty when the arguments were bad

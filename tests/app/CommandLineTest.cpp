@@ -31,7 +31,7 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->frames, 1);
 
-    r = ParseCommandLine({"--bench-frames", "200", "--frames", "5"});
+    r = ParseCommandLine({"--bench-frames", "200"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->benchFrames, 200);
 
@@ -54,6 +54,14 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options);
     EXPECT_FALSE(r.options->gameGiven) << "no option: the scene plays its default game";
 
+    // The largest values of each range are still taken.
+    r = ParseCommandLine({"--size", "4096x4096", "--screenshot", "c.png", "--frames", "3600"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->width, 4096);
+    EXPECT_EQ(r.options->frames, 3600);
+    r = ParseCommandLine({"--bench-frames", "10000"});
+    ASSERT_TRUE(r.options) << r.error;
+
     r = ParseCommandLine({"--help"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->help);
@@ -73,6 +81,16 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--size", "0x960"}, "--size"},
         {{"--size", "540x"}, "--size"},
         {{"--size", "99999x10"}, "--size"},
+        // Numbers beyond what a run can hold in memory or finish in reasonable time name their range.
+        {{"--size", "16384x16384", "--screenshot", "x.png"}, "from 1 to 4096"},
+        {{"--size", "540x4097"}, "from 1 to 4096"},
+        {{"--screenshot", "x.png", "--frames", "3601"}, "from 1 to 3600"},
+        {{"--bench-frames", "2147483647"}, "from 1 to 10000"},
+        {{"--bench-frames", "99999999999999999999"}, "from 1 to 10000"},
+        // Options that would have no effect where they stand.
+        {{"--bench-frames", "200", "--frames", "5"}, "--frames only makes sense with --screenshot"},
+        {{"--screenshot", "x.png", "--bench-frames", "10"}, "give one of them"},
+        {{"--scene", "demo", "--scene", "menu"}, "--scene given more than once"},
         {{"--scene"}, "--scene"},
         {{"--scene", ""}, "--scene"},
         {{"--screenshot"}, "--screenshot"},
@@ -111,6 +129,8 @@ TEST(CommandLine, BinaryExitsWithTwoOnBadArguments) {
     EXPECT_EQ(ExitCodeOf("--scene no-such-scene"), 2);
     EXPECT_EQ(ExitCodeOf("--frames 3"), 2);
     EXPECT_EQ(ExitCodeOf("--level 9"), 2);
+    EXPECT_EQ(ExitCodeOf("--size 16384x16384 --screenshot x.png"), 2);
+    EXPECT_EQ(ExitCodeOf("--bench-frames 2147483647"), 2);
     EXPECT_EQ(ExitCodeOf("--help"), 0);
 }
 

@@ -72,7 +72,8 @@ private:
         return 0;
     }
 
-    // "... VALUES('key', 3) ..." or "... VALUES('key', 'text') ..." or "... WHERE key = 'key'".
+    // "... VALUES('key', 3, checksum) ..." or "... VALUES('key', 'text', checksum) ..." or
+    // "... WHERE key = 'key'".
     static Write Parse(const std::string& sql) {
         std::size_t at = sql.find('\'');
         Write write{ReadQuoted(sql, at), std::nullopt};
@@ -81,7 +82,8 @@ private:
         if (sql[at] == '\'') {
             write.value = ReadQuoted(sql, at);
         } else {
-            const std::size_t end = sql.find(')', at);
+            // An integer ends at the comma before the value's checksum, or at the closing bracket.
+            const std::size_t end = sql.find_first_of(",)", at);
             write.value = sql.substr(at, end - at);
         }
         return write;
