@@ -224,7 +224,9 @@ std::vector<Pgn::Game> Pgn::Read(std::string_view text) {
         reader.NextGame(number);
         Game game;
         game.tags = reader.tags;
-        BoardStatePtr state = InitialState();
+        // A start of its own: positions reached from the shared initial one would stay alive through
+        // its successor lists for the whole run, every game of the file with them.
+        BoardStatePtr state = Fen::Load(Fen::initial);
         if (const auto fen = game.Tag("FEN")) {
             try {
                 state = Fen::Load(*fen);
