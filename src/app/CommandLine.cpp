@@ -97,6 +97,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.gameGiven = true;
              return {};
          }},
+        {"--export-pgn", "NAME [FILE]", "write the saved game NAME as PGN to FILE or the terminal, no window",
+         [](Options& o, const std::string& v) -> std::string {
+             o.exportPgn = v;
+             return {};
+         }},
         {"--help", "", "show this text",
          [](Options& o, const std::string&) -> std::string {
              o.help = true;
@@ -117,6 +122,8 @@ std::string Conflicts(const std::set<std::string_view>& given, const Options& o)
         return "--level and --side choose a game against the bot; they do not go with --two-players";
     if (has("--resume") && (botGame || has("--two-players")))
         return "--resume goes on with a saved game as it was; it takes no --level, --side or --two-players";
+    if (has("--export-pgn") && given.size() > 1)
+        return "--export-pgn opens no window and takes no other option";
     if (o.gameGiven && o.scene != "main")
         return "the game options start the scene 'main', not '" + o.scene + "'";
     return {};
@@ -157,6 +164,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (const std::string expected = option->apply(o, value); !expected.empty())
             return {std::nullopt, std::string(option->name) + " needs " + expected + ", got '" + value + "'"};
+        // The export's file is its optional second value: whatever follows that is not an option.
+        if (option->name == "--export-pgn" && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0)
+            o.exportFile = args[++i];
     }
     if (const std::string conflict = Conflicts(given, o); !conflict.empty()) return {std::nullopt, conflict};
     if (!o.screenshot.empty() && !given.count("--frames")) o.frames = 1;

@@ -21,6 +21,10 @@ struct Options {
     // The game the "main" scene opens with; gameGiven when any game option was on the command line.
     Content::GameStart game;
     bool gameGiven = false;
+    // --export-pgn NAME [FILE]: write that saved game as PGN to FILE (standard output when empty)
+    // and open no window.
+    std::optional<std::string> exportPgn;
+    std::string exportFile;
 };
 
 // The largest accepted values: each keeps a run within memory one texture holds and within a

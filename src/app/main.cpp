@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
+#include "app/ExportPgn.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
 
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;
     }
+    if (o.exportPgn) return Frontend::ExportSavedGamePgn(Frontend::StoreFile(), *o.exportPgn, o.exportFile);
     const auto names = Content::SceneNames();
     if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
         std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),

@@ -50,6 +50,11 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->game.resume, "Friday night");
 
+    r = ParseCommandLine({"--export-pgn", "Quick", "quick.pgn"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->exportPgn, "Quick");
+    EXPECT_EQ(r.options->exportFile, "quick.pgn");
+
     r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
     EXPECT_FALSE(r.options->gameGiven) << "no option: the scene plays its default game";
@@ -108,6 +113,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--resume", "A", "--side", "black"}, "--resume"},
         {{"--resume", "A", "--two-players"}, "--resume"},
         {{"--scene", "demo", "--level", "2"}, "demo"},
+        {{"--export-pgn"}, "--export-pgn"},
+        {{"--export-pgn", "A", "--size", "100x100"}, "--export-pgn"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);
