@@ -78,6 +78,12 @@ void App::Frame(float deltaSeconds) {
     timing.draw = MsSince(drawStarted);
 }
 
+void App::DrawNothing() {
+    int dw, dh;
+    window->DrawableSize(dw, dh);
+    renderer->DrawNothing(draw.emptyBackground, dw, dh);
+}
+
 Image App::Capture() const {
     int dw, dh;
     window->DrawableSize(dw, dh);

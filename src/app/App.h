@@ -30,6 +30,8 @@ public:
 
     // Polls SDL events, steps the source by deltaSeconds and draws; does not swap.
     void Frame(float deltaSeconds);
+    // Clears the window and draws nothing else: the bare cost of a frame, for --bench-frames.
+    void DrawNothing();
     Image Capture() const;
     void Present();
     bool QuitRequested() const;
@@ -45,6 +47,7 @@ public:
         double events = 0, step = 0, draw = 0, present = 0;
     };
     const Timing& LastTiming() const { return timing; }
+    const Renderer::Stats& LastDrawStats() const { return renderer->LastStats(); }
     // Where start-up went, in milliseconds: window and context, shaders, audio device, the source
     // (for the game: assets and the first scene's registration).
     struct Startup {

@@ -47,6 +47,7 @@ void Renderer::DrawText(const UiDraw& item, const glm::mat4& toClip, float pixel
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, 0.0f));
     m = glm::scale(m, glm::vec3(w, h, 1.0f));
     painter.DrawQuad(toClip * m, item.colour, img.texture, {0, 0, 1, 1}, depthTest);
+    ++stats.quads;
 }
 
 void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit,
@@ -61,10 +62,25 @@ void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, flo
         m = glm::scale(m, glm::vec3(r.width, r.height, 1.0f));
         const GLuint tex = item.sprite ? cache.Texture(item.sprite) : 0;
         painter.DrawQuad(toClip * m, item.colour, tex, {0, 0, 1, 1}, depthTest);
+        ++stats.quads;
     }
 }
 
+void Renderer::DrawMesh(const MeshDraw& m) {
+    const GpuMesh& gpu = cache.Mesh(m.mesh);
+    painter.DrawMesh(gpu, m.model, m.colour, m.texture ? cache.Texture(m.texture) : 0);
+    ++stats.meshDrawCalls;
+    stats.triangles += gpu.indexCount / 3;
+}
+
+void Renderer::DrawNothing(const glm::vec4& colour, int width, int height) {
+    stats = {};
+    painter.Viewport(0, 0, width, height);
+    painter.Clear(colour, true, true);
+}
+
 void Renderer::Draw(const FrameDraw& frame, int width, int height) {
+    stats = {};
     painter.Viewport(0, 0, width, height);
     painter.Clear(frame.emptyBackground, true, true);
 
@@ -93,13 +109,11 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
                 transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), &m});
                 continue;
             }
-            painter.DrawMesh(cache.Mesh(m.mesh), m.model, m.colour, m.texture ? cache.Texture(m.texture) : 0);
+            DrawMesh(m);
         }
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [distance, m] : transparent)
-            painter.DrawMesh(cache.Mesh(m->mesh), m->model, m->colour,
-                             m->texture ? cache.Texture(m->texture) : 0);
+        for (const auto& [distance, m] : transparent) DrawMesh(*m);
         for (const CanvasDraw& canvas : frame.canvases) {
             if (!canvas.worldSpace) continue;
             // Text on a world canvas is rasterised at about the pixels one canvas unit covers here.

@@ -5,6 +5,7 @@
 #include "app/Painter.h"
 #include "app/TextRasterizer.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,22 @@ public:
 
     // width and height: the framebuffer in pixels.
     void Draw(const FrameDraw& frame, int width, int height);
+    // Only clears the framebuffer: the bare cost of a frame, which measurements compare against.
+    void DrawNothing(const glm::vec4& colour, int width, int height);
+    // What the last Draw asked of the GPU.
+    struct Stats {
+        int meshDrawCalls = 0;
+        std::int64_t triangles = 0; // mesh triangles, every instance counted
+        int quads = 0;              // UI rectangles and text
+    };
+    const Stats& LastStats() const { return stats; }
     // Pixel size of text as the renderer lays it out (before the canvas scale), for layout tests.
     bool MeasureText(const std::string& text, float fontSize, float& w, float& h);
 
     Lighting light;
 
 private:
+    void DrawMesh(const MeshDraw& mesh);
     void DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
     void DrawText(const UiDraw& item, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
 
@@ -31,6 +42,7 @@ private:
     GpuCache cache;
     TextRasterizer text;
     std::vector<std::pair<float, const MeshDraw*>> transparent; // squared distance, kept between frames
+    Stats stats;
 };
 
 } // namespace Frontend

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
 #include "app/StoreFile.h"
@@ -9,17 +10,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <numeric>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 std::string KnownScenes() {
     std::string list;
@@ -58,44 +54,7 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         return 0;
     }
 
-    if (o.benchFrames > 0) {
-        app.Frame(1.0f / 60.0f);
-        app.Present();
-        const auto firstFrame = Clock::now();
-        std::vector<double> times;
-        times.reserve(std::size_t(o.benchFrames));
-        Frontend::App::Timing sum;
-        auto last = firstFrame;
-        for (int i = 0; i < o.benchFrames; ++i) {
-            app.Frame(1.0f / 60.0f);
-            app.Present();
-            const auto now = Clock::now();
-            times.push_back(Ms(now - last));
-            last = now;
-            sum.events += app.LastTiming().events;
-            sum.step += app.LastTiming().step;
-            sum.draw += app.LastTiming().draw;
-            sum.present += app.LastTiming().present;
-        }
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        int w, h;
-        app.DrawableSize(w, h);
-        std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
-        std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
-        const auto& s = app.StartupTiming();
-        std::printf(
-            "start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
-            "%.1f ms\n",
-            s.window, s.renderer, s.audio, s.source);
-        std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
-                    std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
-                    sorted[sorted.size() / 2], sorted.back());
-        const double n = double(o.benchFrames);
-        std::printf("per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
-                    sum.events / n, sum.step / n, sum.draw / n, sum.present / n);
-        return 0;
-    }
+    if (o.benchFrames > 0) return Frontend::BenchFrames(app, o, started);
 
     auto last = Clock::now();
     while (!app.QuitRequested()) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+#include <chrono>
+
+namespace Frontend {
+
+// --bench-frames: the scene's frames against bare frames (clear and swap only) in the same window,
+// one of each in turn so that both see the same load on the machine; prints times and what was drawn.
+int BenchFrames(App& app, const Options& options, std::chrono::steady_clock::time_point started);
+
+} // namespace Frontend
