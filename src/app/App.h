@@ -30,6 +30,9 @@ public:
 
     // Polls SDL events, steps the source by deltaSeconds and draws; does not swap.
     void Frame(float deltaSeconds);
+    // The same, but draws only when the step changed what shows or the window lost its pixels (it was
+    // uncovered, resized or shown again); returns whether it drew, and so whether to Present.
+    bool FrameOnDemand(float deltaSeconds);
     // Clears the window and draws nothing else: the bare cost of a frame, for --bench-frames.
     void DrawNothing();
     Image Capture() const;
@@ -57,6 +60,10 @@ public:
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
 
 private:
+    // Events, the screen size and the source's step; false when the window has no pixels to draw.
+    bool Step(float deltaSeconds);
+    void Draw();
+
     // Order matters: the renderer's GL objects go before the context, the source before both.
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
@@ -67,6 +74,7 @@ private:
     bool quit = false;
     bool vsynced = false;
     bool sizeChangedLastFrame = false;
+    bool repaintNeeded = true;
     Timing timing;
     Startup startup;
 };

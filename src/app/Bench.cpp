@@ -1,5 +1,9 @@
 #include "app/Bench.h"
 
+#include "app/FrameLoop.h"
+
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -81,6 +85,40 @@ int BenchFrames(App& app, const Options& o, Clock::time_point started) {
                 o.benchFrames, bare.Mean(), bare.Median(), bare.Slowest());
     std::printf("scene / bare frame time: %.2f (medians), %.2f (means)\n", scene.Median() / bare.Median(),
                 scene.Mean() / bare.Mean());
+    return 0;
+}
+
+namespace {
+
+double CpuSeconds(double& user, double& system) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    user = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) * 1e-6;
+    system = double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+    return user + system;
+}
+
+} // namespace
+
+int BenchIdle(App& app, const Options& o) {
+    SdlWaiter waiter;
+    FrameLoop loop(app, waiter);
+    // The first frames load the scene and draw it; a second is enough for it to settle.
+    const double settled = waiter.Now() + 1.0;
+    while (waiter.Now() < settled && !app.QuitRequested()) loop.RunOnce();
+    double user0, system0, user1, system1;
+    CpuSeconds(user0, system0);
+    const int steps = loop.Steps(), drawn = loop.FramesDrawn();
+    const double from = waiter.Now();
+    while (waiter.Now() < from + double(o.benchIdle) && !app.QuitRequested()) loop.RunOnce();
+    const double wall = waiter.Now() - from;
+    const double cpu = CpuSeconds(user1, system1) - (user0 + system0);
+    int w, h;
+    app.DrawableSize(w, h);
+    std::printf("scene %s at %dx%d, idle for %.1f s\n", o.scene.c_str(), w, h, wall);
+    std::printf("CPU time: %.3f s (user %.3f s, system %.3f s) = %.2f %% of one core\n", cpu, user1 - user0,
+                system1 - system0, 100.0 * cpu / wall);
+    std::printf("frames drawn: %d, engine steps: %d\n", loop.FramesDrawn() - drawn, loop.Steps() - steps);
     return 0;
 }
 

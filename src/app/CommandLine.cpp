@@ -32,7 +32,8 @@ std::string UsageText() {
            "  --size WxH            window size in pixels (default: 540x960)\n"
            "  --screenshot FILE     render --frames frames, write them to FILE as PNG, exit\n"
            "  --frames N            frames to render before the screenshot (default: 1)\n"
-           "  --bench-frames N      render N frames, print start-up and frame times, exit\n"
+           "  --bench-frames N      render N frames and N bare ones in turn, print times and counts, exit\n"
+           "  --bench-idle S        run the game's loop S seconds untouched, print its CPU time, exit\n"
            "  --help                show this text\n";
 }
 
@@ -62,6 +63,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--bench-frames") {
             if (!value(v) || !ParsePositive(v, o.benchFrames))
                 return {std::nullopt, "--bench-frames needs a positive whole number, got '" + v + "'"};
+        } else if (a == "--bench-idle") {
+            if (!value(v) || !ParsePositive(v, o.benchIdle))
+                return {std::nullopt, "--bench-idle needs a positive whole number of seconds, got '" + v + "'"};
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels (e.g. 540x960), got '" + v + "'"};

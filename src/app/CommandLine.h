@@ -14,6 +14,7 @@ struct Options {
     std::string screenshot; // empty: no screenshot
     int frames = 0;         // frames to render before the screenshot or the benchmark ends
     int benchFrames = 0;    // >0: render that many frames as fast as possible and print timings
+    int benchIdle = 0;      // >0: run the game's loop that many seconds untouched and print its CPU time
     int width = 540;
     int height = 960;
     bool help = false;

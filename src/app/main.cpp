@@ -2,6 +2,7 @@
 #include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
+#include "app/FrameLoop.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
 
@@ -29,8 +30,9 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     settings.height = o.height;
     // Measured and captured runs go as fast as they can; the game waits for the display. They also
     // start from an empty store in memory: the same picture everywhere, the player's progress untouched.
-    const bool playing = o.screenshot.empty() && o.benchFrames == 0;
-    settings.vsync = playing;
+    const bool playing = o.screenshot.empty() && o.benchFrames == 0 && o.benchIdle == 0;
+    // The idle measurement runs the game's loop as the game does.
+    settings.vsync = playing || o.benchIdle > 0;
     settings.needsDisplay = playing;
     const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
     Frontend::App app(settings, [&] {
@@ -55,20 +57,10 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     }
 
     if (o.benchFrames > 0) return Frontend::BenchFrames(app, o, started);
+    if (o.benchIdle > 0) return Frontend::BenchIdle(app, o);
 
-    auto last = Clock::now();
-    while (!app.QuitRequested()) {
-        const auto now = Clock::now();
-        const float dt = float(std::chrono::duration<double>(now - last).count());
-        last = now;
-        app.Frame(dt);
-        app.Present();
-        // Without vsync a fast machine would spin; about 60 frames a second is plenty for chess.
-        if (!app.Vsynced()) {
-            const double spent = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
-            if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
-        }
-    }
+    Frontend::SdlWaiter waiter;
+    Frontend::FrameLoop(app, waiter).Run();
     return 0;
 }
 
