@@ -23,8 +23,9 @@ public:
     void DrawNothing(const glm::vec4& colour, int width, int height);
     // What the last Draw asked of the GPU.
     struct Stats {
-        int meshDrawCalls = 0;
+        int meshDrawCalls = 0;      // one per mesh and texture among the opaque meshes of a camera
         std::int64_t triangles = 0; // mesh triangles, every instance counted
+        int meshesCulled = 0;       // outside a camera's view, so never sent
         int quads = 0;              // UI rectangles and text
     };
     const Stats& LastStats() const { return stats; }
@@ -34,7 +35,14 @@ public:
     Lighting light;
 
 private:
-    void DrawMesh(const MeshDraw& mesh);
+    // Meshes sharing a mesh and a texture, drawn in one call.
+    struct Batch {
+        const Engine::Mesh* mesh;
+        const Engine::Texture* texture;
+        const MeshDraw* first; // holds the pointers for the cache
+        std::vector<MeshInstance> instances;
+    };
+    void DrawBatch(const Batch& batch, bool seeThrough);
     void DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
     void DrawText(const UiDraw& item, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
 
@@ -43,6 +51,8 @@ private:
     TextRasterizer text;
     std::vector<std::pair<float, const MeshDraw*>> transparent; // squared distance, kept between frames
     Stats stats;
+    std::vector<Batch> batches;
+    Batch single{nullptr, nullptr, nullptr, {}}; // a see-through mesh, drawn on its own
 };
 
 } // namespace Frontend
