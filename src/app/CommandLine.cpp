@@ -65,7 +65,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return {std::nullopt, "--bench-frames needs a positive whole number, got '" + v + "'"};
         } else if (a == "--bench-idle") {
             if (!value(v) || !ParsePositive(v, o.benchIdle))
-                return {std::nullopt, "--bench-idle needs a positive whole number of seconds, got '" + v + "'"};
+                return {std::nullopt,
+                        "--bench-idle needs a positive whole number of seconds, got '" + v + "'"};
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels (e.g. 540x960), got '" + v + "'"};

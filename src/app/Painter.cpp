@@ -198,7 +198,8 @@ void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& ins
     for (GLuint c = 0; c < 4; ++c) column(3 + c, 4, offsetof(MeshInstance, model) + c * sizeof(glm::vec4));
     for (GLuint c = 0; c < 3; ++c) column(7 + c, 3, offsetof(MeshInstance, normal) + c * sizeof(glm::vec3));
     column(10, 4, offsetof(MeshInstance, colour));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(instances.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -74,7 +74,8 @@ bool OutsideView(const MeshDraw& m, const glm::mat4& viewProj) {
     const glm::mat4 toClip = viewProj * m.model;
     int outside[6] = {0, 0, 0, 0, 0, 0};
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? m.localMax.x : m.localMin.x, (corner & 2) ? m.localMax.y : m.localMin.y,
+        const glm::vec3 p((corner & 1) ? m.localMax.x : m.localMin.x,
+                          (corner & 2) ? m.localMax.y : m.localMin.y,
                           (corner & 4) ? m.localMax.z : m.localMin.z);
         const glm::vec4 c = toClip * glm::vec4(p, 1.0f);
         outside[0] += c.x < -c.w;
@@ -144,7 +145,8 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
             auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
                 return b.mesh == m.mesh.get() && b.texture == m.texture.get();
             });
-            if (batch == batches.end()) batch = batches.insert(batches.end(), Batch{m.mesh.get(), m.texture.get(), &m, {}});
+            if (batch == batches.end())
+                batch = batches.insert(batches.end(), Batch{m.mesh.get(), m.texture.get(), &m, {}});
             if (batch->instances.empty()) batch->first = &m;
             batch->instances.emplace_back(m.model, m.colour);
         }

@@ -1,6 +1,6 @@
+#include "app/FrameLoop.h"
 #include "RenderHarness.h"
 #include "app/EngineSource.h"
-#include "app/FrameLoop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,7 +54,8 @@ struct Loop : testing::Test {
             camera.SetLocalPosition({0, 0, -3});
             auto& box = scene.CreateObject("Box");
             auto mesh = std::make_shared<Engine::Mesh>();
-            mesh->vertices = {{{-1, -1, 0}, {0, 0, -1}, {}}, {{1, -1, 0}, {0, 0, -1}, {}}, {{0, 1, 0}, {0, 0, -1}, {}}};
+            mesh->vertices = {
+                {{-1, -1, 0}, {0, 0, -1}, {}}, {{1, -1, 0}, {0, 0, -1}, {}}, {{0, 1, 0}, {0, 0, -1}, {}}};
             mesh->indices = {0, 1, 2};
             box.AddComponent<Engine::MeshRenderer>().mesh = mesh;
             mover = &box.AddComponent<MovesLater>();
@@ -94,7 +95,7 @@ TEST_F(Loop, ATouchOfTheSceneBetweenTurnsDrawsExactlyOneFrame) {
     FrameLoop loop(*app, waiter);
     RunFor(loop, 0.5);
     source->GetRuntime().GetScene().Find("Camera")->GetComponent<Engine::Camera>()->backgroundColor = {1, 0,
-                                                                                                        0, 1};
+                                                                                                       0, 1};
     EXPECT_EQ(RunFor(loop, 0.3), 1);
     const AppTests::Rgb p = AppTests::Pixel(app->Capture(), 2, 2);
     EXPECT_GT(p.r, 200) << "the frame drawn shows the new background";

@@ -136,9 +136,10 @@ TEST_F(Render, MeshesSharingAMeshGoInOneCallEachWithItsOwnPlaceAndTintAndThoseOu
         d.localMax = {0.5f, 0.5f, 0.0f};
         return d;
     };
-    source->frame.meshes = {bounded(At(shared, {-2, 0, 0}, {1, 0, 0, 1})), bounded(At(other, {0, 2, 0}, {1, 0, 0, 1})),
+    source->frame.meshes = {bounded(At(shared, {-2, 0, 0}, {1, 0, 0, 1})),
+                            bounded(At(other, {0, 2, 0}, {1, 0, 0, 1})),
                             bounded(At(shared, {2, 0, 0}, {0, 1, 0, 1})),
-                            bounded(At(shared, {40, 0, 0}, {0, 1, 0, 1})), // far off to the right
+                            bounded(At(shared, {40, 0, 0}, {0, 1, 0, 1})),  // far off to the right
                             bounded(At(shared, {0, 0, 20}, {0, 1, 0, 1}))}; // behind the camera
     const Image img = Draw();
     const int offset = int(2 / (10 * std::tan(glm::radians(30.0f))) * 100);

@@ -58,8 +58,12 @@ TEST(FigureMeshes, HeightsRiseFromPawnToKingAsInATournamentSet) {
 
 TEST(FigureMeshes, TheThirtyTwoFiguresOfAGameTogetherStayWithinAPhonesTriangleBudget) {
     std::size_t triangles = 0;
-    for (auto& [figure, count] : {std::pair{Figure::PawnWhite, 8}, {Figure::HorseWhite, 2}, {Figure::BishopWhite, 2},
-                                  {Figure::CastleWhite, 2}, {Figure::QueenWhite, 1}, {Figure::KingWhite, 1}})
+    for (auto& [figure, count] : {std::pair{Figure::PawnWhite, 8},
+                                  {Figure::HorseWhite, 2},
+                                  {Figure::BishopWhite, 2},
+                                  {Figure::CastleWhite, 2},
+                                  {Figure::QueenWhite, 1},
+                                  {Figure::KingWhite, 1}})
         triangles += 2 * std::size_t(count) * Content::FigureMesh(figure)->indices.size() / 3;
     EXPECT_LT(triangles, 95000u) << "with the board, the whole set is drawn in under 100,000 triangles";
 }

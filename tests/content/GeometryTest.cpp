@@ -24,6 +24,17 @@ std::vector<ProfilePoint> Cylinder(float r, float h) {
     return {{0, 0, true}, {r, 0, true}, {r, h, true}, {0, h, true}};
 }
 
+// A unit sphere standing on y = 0, as a smooth profile.
+std::vector<ProfilePoint> UnitSphere() {
+    std::vector<ProfilePoint> sphere;
+    for (int i = 0; i <= 16; ++i) {
+        float a = -0.5f * Pi + Pi * float(i) / 16.0f;
+        sphere.push_back({std::cos(a), std::sin(a) + 1.0f});
+    }
+    sphere.front().r = sphere.back().r = 0.0f;
+    return sphere;
+}
+
 TEST(LatheMesh, CylinderHasItsVolumeAndOutwardNormals) {
     Content::LatheOptions options;
     options.segments = 128;
@@ -45,12 +56,7 @@ TEST(LatheMesh, CylinderHasItsVolumeAndOutwardNormals) {
 }
 
 TEST(LatheMesh, SmoothProfileHasSmoothNormalsAndASphereVolume) {
-    std::vector<ProfilePoint> sphere;
-    for (int i = 0; i <= 16; ++i) {
-        float a = -0.5f * Pi + Pi * float(i) / 16.0f;
-        sphere.push_back({std::cos(a), std::sin(a) + 1.0f});
-    }
-    sphere.front().r = sphere.back().r = 0.0f;
+    const std::vector<ProfilePoint> sphere = UnitSphere();
     Content::LatheOptions options;
     options.segments = 96;
     options.maxStep = 0.02f;
@@ -94,19 +100,16 @@ TEST(LatheMesh, DensitySamplesItsSpanMoreFinely) {
 // Rings per height on a sphere and on a straight wall: the tolerance thins the straight parts, keeps
 // the curved ones within it, and keeps the rings a warp needs.
 TEST(LatheMesh, ToleranceDropsRingsOnlyWhereTheSurfaceStaysWithinIt) {
-    std::vector<ProfilePoint> sphere;
-    for (int i = 0; i <= 16; ++i) {
-        float a = -0.5f * Pi + Pi * float(i) / 16.0f;
-        sphere.push_back({std::cos(a), std::sin(a) + 1.0f});
-    }
-    sphere.front().r = sphere.back().r = 0.0f;
-    std::vector<ProfilePoint> wall = {{0, 0, true}, {0.5f, 0, true}, {0.5f, 0.5f}, {0.5f, 1.0f, true}, {0, 1, true}};
+    const std::vector<ProfilePoint> sphere = UnitSphere();
+    std::vector<ProfilePoint> wall = {
+        {0, 0, true}, {0.5f, 0, true}, {0.5f, 0.5f}, {0.5f, 1.0f, true}, {0, 1, true}};
     Content::LatheOptions fine, coarse;
     fine.segments = coarse.segments = 32;
     fine.maxStep = coarse.maxStep = 0.01f;
     coarse.tolerance = 0.002f;
 
-    const auto denseSphere = Content::LatheMesh(sphere, fine), thinSphere = Content::LatheMesh(sphere, coarse);
+    const auto denseSphere = Content::LatheMesh(sphere, fine),
+               thinSphere = Content::LatheMesh(sphere, coarse);
     EXPECT_TRUE(ContentTests::Closed(thinSphere));
     EXPECT_LT(thinSphere.vertices.size(), denseSphere.vertices.size() / 3);
     for (auto& v : thinSphere.vertices) {
@@ -130,7 +133,8 @@ TEST(LatheMesh, ToleranceDropsRingsOnlyWhereTheSurfaceStaysWithinIt) {
     EXPECT_GE(grooved.vertices.size(), 9u * 33u);
     float narrowest = 1.0f;
     for (auto& v : grooved.vertices)
-        if (v.position.y > 0.01f && v.position.y < 0.99f) narrowest = std::min(narrowest, glm::length(Vec2(v.position.x, v.position.z)));
+        if (v.position.y > 0.01f && v.position.y < 0.99f)
+            narrowest = std::min(narrowest, glm::length(Vec2(v.position.x, v.position.z)));
     EXPECT_NEAR(narrowest, 0.4f, 0.003f) << "the bottom of the groove is there";
 }
 

@@ -71,26 +71,44 @@ TEST_F(Shown, AFrameThatChangesNothingShownIsNoChangeAndEachKindOfChangeIsOne) {
         const char* what;
         std::function<void()> change;
     } cases[] = {
-        {"a parent moves", [&] { board.SetLocalPosition({0, 1, 0}); }},
+        {"a parent moves",
+         [&] {
+             board.SetLocalPosition({0, 1, 0});
+         }},
         {"a parent turns", [&] { board.SetLocalRotation(glm::angleAxis(0.3f, Vec3(0, 1, 0))); }},
         {"a renderer scales", [&] { cells.SetLocalScale(Vec3(2.0f)); }},
         {"a layer changes", [&] { cells.SetLayer(3); }},
         {"an object is hidden", [&] { cells.SetActive(false); }},
         {"and shown again", [&] { cells.SetActive(true); }},
         {"a hidden object is shown", [&] { hidden.SetActive(true); }},
-        {"a tint", [&] { cellsRenderer.color = {1, 0, 0, 1}; }},
+        {"a tint",
+         [&] {
+             cellsRenderer.color = {1, 0, 0, 1};
+         }},
         {"another mesh", [&] { cellsRenderer.mesh = otherMesh; }},
         {"a renderer off", [&] { cellsRenderer.SetEnabled(false); }},
         {"a camera's field of view", [&] { camera.fieldOfView = 40; }},
-        {"a camera's background", [&] { camera.backgroundColor = {0, 0, 0, 1}; }},
+        {"a camera's background",
+         [&] {
+             camera.backgroundColor = {0, 0, 0, 1};
+         }},
         {"a camera off", [&] { camera.SetEnabled(false); }},
         {"a text", [&] { label.text = "e5"; }},
         {"a text's size", [&] { label.fontSize = 40; }},
-        {"a widget's colour", [&] { panel.color = {0, 0, 0, 0.5f}; }},
+        {"a widget's colour",
+         [&] {
+             panel.color = {0, 0, 0, 0.5f};
+         }},
         {"a sprite", [&] { panel.sprite = sprite; }},
-        {"a widget's rectangle", [&] { labelRect.anchoredPosition = {10, 0}; }},
+        {"a widget's rectangle",
+         [&] {
+             labelRect.anchoredPosition = {10, 0};
+         }},
         {"a canvas's order", [&] { canvas.sortOrder = 2; }},
-        {"the screen size", [&] { runtime.SetScreenSize({1920, 1080}); }},
+        {"the screen size",
+         [&] {
+             runtime.SetScreenSize({1920, 1080});
+         }},
         {"a new object", [&] { scene.CreateObject("Marker"); }},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,7 @@ public:
     // Plain values only (numbers, vectors, enums, pointers); structs with padding would compare their
     // padding too, so add their fields one by one.
     template <typename T>
-        requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_copyable_v<T>
     void Add(const T& value) {
         const std::size_t at = bytes.size();
         bytes.resize(at + sizeof(T));

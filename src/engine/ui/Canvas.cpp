@@ -22,7 +22,6 @@ void Canvas::RecordShown(ShownRecord& record) const {
     record.Add(sortOrder);
 }
 
-
 void Canvas::Awake() {
     // Clicks reach widgets through the runtime's event system; make sure there is one.
     GetRuntime().Service<EventSystem>();
