@@ -67,6 +67,11 @@ const std::vector<OptionSpec>& OptionTable() {
          "render N frames, print start-up and frame times, exit (at most " + std::to_string(MaxBenchFrames) +
              ")",
          [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchFrames, o.benchFrames); }},
+        {"--bench-idle", "S",
+         "run the game's own loop S seconds untouched, print its CPU time and the frames it drew, exit (at "
+         "most " +
+             std::to_string(MaxBenchIdleSeconds) + ")",
+         [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchIdleSeconds, o.benchIdle); }},
         {"--level", "N", "play the bot of level N, 1 to 8 (default: 1)",
          [](Options& o, const std::string& v) {
              o.gameGiven = true;
@@ -115,8 +120,8 @@ const std::vector<OptionSpec>& OptionTable() {
 std::string Conflicts(const std::set<std::string_view>& given, const Options& o) {
     const auto has = [&](std::string_view name) { return given.count(name) > 0; };
     if (has("--frames") && !has("--screenshot")) return "--frames only makes sense with --screenshot";
-    if (has("--screenshot") && has("--bench-frames"))
-        return "--screenshot and --bench-frames are two different runs: give one of them";
+    const int runs = int(has("--screenshot")) + int(has("--bench-frames")) + int(has("--bench-idle"));
+    if (runs > 1) return "--screenshot, --bench-frames and --bench-idle are different runs: give one of them";
     const bool botGame = has("--level") || has("--side");
     if (botGame && has("--two-players"))
         return "--level and --side choose a game against the bot; they do not go with --two-players";

@@ -15,6 +15,7 @@ struct Options {
     std::string screenshot; // empty: no screenshot
     int frames = 0;         // frames to render before the screenshot
     int benchFrames = 0;    // >0: render that many frames as fast as possible and print timings
+    int benchIdle = 0;      // >0: run the game's loop that many seconds untouched and print its CPU time
     int width = 540;
     int height = 960;
     bool help = false;
@@ -32,6 +33,7 @@ struct Options {
 inline constexpr int MaxWindowSide = 4096; // the texture size every GPU we target supports
 inline constexpr int MaxFrames = 3600;     // a minute of game time before a screenshot
 inline constexpr int MaxBenchFrames = 10000;
+inline constexpr int MaxBenchIdleSeconds = 600;
 
 struct ParseResult {
     std::optional<Options> options; // empty when the arguments were bad

@@ -102,6 +102,10 @@ void EngineSource::Collect(FrameDraw& out, int, int) {
         m.colour = Colour(r->color);
         m.model = r->Object().WorldMatrix();
         m.layer = r->Object().Layer();
+        const Engine::Bounds b = r->LocalBounds();
+        m.bounded = true;
+        m.localMin = b.Min();
+        m.localMax = b.Max();
         out.meshes.push_back(std::move(m));
     }
     for (Engine::Canvas* canvas : Engine::Canvas::RootCanvases(scene)) {

@@ -30,6 +30,8 @@ public:
     void Collect(FrameDraw& out, int width, int height) override;
     void Mix(AudioDevice& audio) override;
     bool QuitRequested() const override { return runtime.IsQuitRequested(); }
+    bool ShownChanged() const override { return runtime.ShownChanged(); }
+    double SecondsUntilNextFrame() const override { return runtime.SecondsUntilNextFrame(); }
 
     Engine::Runtime& GetRuntime() { return runtime; }
 

@@ -485,6 +485,13 @@ bool Store::Save() {
     return true;
 }
 
+double Store::SecondsUntilTick(double realTimeSeconds) const {
+    if (!HasPendingWrites()) return std::numeric_limits<double>::infinity();
+    if (!tracking || writeCount != writeCountSeen) return 0;
+    const double at = std::min(lastWriteAt + IdleSaveSeconds, firstPendingAt + LongestPendingSeconds);
+    return std::max(0.0, at - realTimeSeconds);
+}
+
 void Store::Tick(double realTimeSeconds) {
     if (!HasPendingWrites()) {
         tracking = false;

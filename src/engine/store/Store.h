@@ -60,6 +60,8 @@ public:
     bool HasPendingWrites() const { return clearAll || upgradePending || !pending.empty(); }
     // Per-frame call with a clock that only moves forward (a clock that restarts is tolerated).
     void Tick(double realTimeSeconds);
+    // Real seconds until Tick would save (0 when it would at once); infinity with nothing pending.
+    double SecondsUntilTick(double realTimeSeconds) const;
 
     // Empty for a store in memory by design.
     const std::filesystem::path& Path() const { return path; }
