@@ -58,12 +58,13 @@ void Align(Engine::TextAlignment a, int& x, int& y) {
 } // namespace
 
 EngineSource::EngineSource(const std::string& firstScene, int width, int height,
-                           std::filesystem::path storeFile)
+                           std::filesystem::path storeFile, const std::function<void()>& prepare)
     : runtime({width, height}, std::move(storeFile)) {
     // Meshes, textures and sounds are built here on several threads rather than on first use in play.
     Content::PrepareAssets();
     Content::RegisterScenes(runtime);
     if (!runtime.HasScene(firstScene)) throw std::invalid_argument("unknown scene '" + firstScene + "'");
+    if (prepare) prepare();
     runtime.LoadScene(firstScene);
 }
 
@@ -101,6 +102,10 @@ void EngineSource::Collect(FrameDraw& out, int, int) {
         m.colour = Colour(r->color);
         m.model = r->Object().WorldMatrix();
         m.layer = r->Object().Layer();
+        const Engine::Bounds b = r->LocalBounds();
+        m.bounded = true;
+        m.localMin = b.Min();
+        m.localMax = b.Max();
         out.meshes.push_back(std::move(m));
     }
     for (Engine::Canvas* canvas : Engine::Canvas::RootCanvases(scene)) {

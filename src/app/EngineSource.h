@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +16,11 @@ namespace Frontend {
 class EngineSource : public FrameSource {
 public:
     // The runtime has content's scenes and keeps its store in `storeFile` (in memory when empty).
-    // Throws std::invalid_argument for a scene name that is not registered.
-    EngineSource(const std::string& firstScene, int width, int height, std::filesystem::path storeFile = {});
+    // `prepare` runs once the runtime and its store exist, before the first scene loads (a game's
+    // entry point, say); what it throws leaves the constructor. Throws std::invalid_argument for a
+    // scene name that is not registered.
+    EngineSource(const std::string& firstScene, int width, int height, std::filesystem::path storeFile = {},
+                 const std::function<void()>& prepare = {});
     ~EngineSource() override;
 
     Engine::InputState& Input() override { return runtime.Input(); }
@@ -26,6 +30,8 @@ public:
     void Collect(FrameDraw& out, int width, int height) override;
     void Mix(AudioDevice& audio) override;
     bool QuitRequested() const override { return runtime.IsQuitRequested(); }
+    bool ShownChanged() const override { return runtime.ShownChanged(); }
+    double SecondsUntilNextFrame() const override { return runtime.SecondsUntilNextFrame(); }
 
     Engine::Runtime& GetRuntime() { return runtime; }
 

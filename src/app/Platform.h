@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace Engine {
 class Runtime;
+}
+
+namespace Frontend {
+class App;
 }
 
 // What differs between the desktop window and the browser page, kept to these few seams. Each
@@ -21,10 +26,10 @@ struct GlContextKind {
 };
 const GlContextKind& GlContext();
 
-// Calls frame(seconds since the previous call) until it returns false. The desktop loops here and
-// paces itself when the display does not (displayPaced false); the browser calls frame once per
-// animation frame and this returns at once, so whatever frame uses must outlive the caller.
-void RunLoop(std::function<bool(float)> frame, bool displayPaced);
+// Runs the game's loop until it asks to quit, drawing only frames that show a change. The desktop
+// loops here (FrameLoop: it sleeps until an event or the engine's next due time); the browser steps
+// once per animation frame and this returns at once, so the loop keeps the app alive.
+void RunLoop(std::shared_ptr<App> app);
 
 // Readies the place the store lives and then calls ready with its file. The desktop's is there at
 // once; the browser's is copied back from IndexedDB first, and ready runs when that completes.

@@ -1,7 +1,10 @@
 #include "app/App.h"
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
+#include "app/ExportPgn.h"
 #include "app/Platform.h"
+#include "app/StoreFile.h"
 #include "content/Scenes.h"
 
 #include <algorithm>
@@ -11,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,19 +23,24 @@ namespace {
 namespace Platform = Frontend::Platform;
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+// A game asked for on the command line that cannot start (a saved game that is not there): the
+// player's mistake, reported like a bad argument.
+struct BadStart : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Measured and captured runs start from an empty store in memory: the same picture everywhere, the
 // player's progress untouched.
 bool Playing(const Frontend::Options& o) {
-    return o.screenshot.empty() && o.benchFrames == 0;
+    return o.screenshot.empty() && o.benchFrames == 0 && o.benchIdle == 0;
 }
 
 int Guarded(const std::function<int()>& run) {
     try {
         return run();
+    } catch (const BadStart& e) {
+        std::fprintf(stderr, "chess3d: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "chess3d: %s\n", e.what());
         return 1;
@@ -51,10 +59,16 @@ int Run(const Frontend::Options& o, Clock::time_point started, const std::filesy
     settings.height = o.height;
     // Measured and captured runs go as fast as they can; the game waits for the display.
     const bool playing = Playing(o);
-    settings.vsync = playing;
+    // The idle measurement runs the game's loop as the game does.
+    settings.vsync = playing || o.benchIdle > 0;
     settings.needsDisplay = playing;
     auto app = std::make_shared<Frontend::App>(settings, [&] {
-        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile);
+        auto prepare = [&o] {
+            if (!o.gameGiven) return;
+            const std::string problem = Content::StartGame(o.game);
+            if (!problem.empty()) throw BadStart(problem);
+        };
+        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare);
     });
 
     if (!o.screenshot.empty()) {
@@ -74,54 +88,11 @@ int Run(const Frontend::Options& o, Clock::time_point started, const std::filesy
         return 0;
     }
 
-    if (o.benchFrames > 0) {
-        app->Frame(1.0f / 60.0f);
-        app->Present();
-        const auto firstFrame = Clock::now();
-        std::vector<double> times;
-        times.reserve(std::size_t(o.benchFrames));
-        Frontend::App::Timing sum;
-        auto last = firstFrame;
-        for (int i = 0; i < o.benchFrames; ++i) {
-            app->Frame(1.0f / 60.0f);
-            app->Present();
-            const auto now = Clock::now();
-            times.push_back(Ms(now - last));
-            last = now;
-            sum.events += app->LastTiming().events;
-            sum.step += app->LastTiming().step;
-            sum.draw += app->LastTiming().draw;
-            sum.present += app->LastTiming().present;
-        }
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        int w, h;
-        app->DrawableSize(w, h);
-        std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
-        std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
-        const auto& s = app->StartupTiming();
-        std::printf(
-            "start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
-            "%.1f ms\n",
-            s.window, s.renderer, s.audio, s.source);
-        std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
-                    std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
-                    sorted[sorted.size() / 2], sorted.back());
-        const double n = double(o.benchFrames);
-        std::printf("per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
-                    sum.events / n, sum.step / n, sum.draw / n, sum.present / n);
-        return 0;
-    }
+    if (o.benchFrames > 0) return Frontend::BenchFrames(*app, o, started);
+    if (o.benchIdle > 0) return Frontend::BenchIdle(*app, o);
 
     Platform::Attach(static_cast<Frontend::EngineSource&>(app->Source()).GetRuntime());
-    // The browser calls the frame after Run has returned: it keeps the app alive.
-    Platform::RunLoop(
-        [app](float dt) {
-            app->Frame(dt);
-            app->Present();
-            return !app->QuitRequested();
-        },
-        app->Vsynced());
+    Platform::RunLoop(app);
     return 0;
 }
 
@@ -139,6 +110,7 @@ int main(int argc, char** argv) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;
     }
+    if (o.exportPgn) return Frontend::ExportSavedGamePgn(Frontend::StoreFile(), *o.exportPgn, o.exportFile);
     const auto names = Content::SceneNames();
     if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
         std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),
@@ -148,7 +120,7 @@ int main(int argc, char** argv) {
     if (!Playing(o)) return Guarded([&] { return Run(o, started, {}); });
     // The browser has the player's progress only once it has read it back: the game starts then.
     auto exitCode = std::make_shared<int>(0);
-    Frontend::Platform::OpenStorage([o, started, exitCode](const std::filesystem::path& file) {
+    Platform::OpenStorage([o, started, exitCode](const std::filesystem::path& file) {
         *exitCode = Guarded([&] { return Run(o, started, file); });
     });
     return *exitCode;

@@ -63,6 +63,12 @@ const std::array<Recipe, 4> recipes = {{
 
 } // namespace
 
+std::vector<std::string> BoardStyleNames() {
+    std::vector<std::string> names;
+    for (const Recipe& r : recipes) names.emplace_back(r.name);
+    return names;
+}
+
 std::vector<BoardStyle> BuildBoardStyles() {
     std::vector<std::future<Engine::Texture>> textures;
     // One thread per texture; where no thread can be had, the texture is built on the calling one.

@@ -3,6 +3,7 @@
 #include "chess/Figure.h"
 #include "content/BoardStyle.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace Content {
 // The four styles, Marble first (the menu's initial caption names it), then Normal, Tiled and Wood.
 // Built on first use, once per run; the textures are generated in parallel.
 const std::vector<BoardStyle>& BoardStyles();
+
+// The styles' names in the same order, without building anything.
+std::vector<std::string> BoardStyleNames();
 
 // One fresh set (what BoardStyles() caches).
 std::vector<BoardStyle> BuildBoardStyles();

@@ -1,11 +1,25 @@
 #include "content/Scenes.h"
 
 #include "content/DemoScene.h"
+#include "content/game/GameScene.h"
+#include "content/game/GameStart.h"
+#include "engine/util/Log.h"
 #include "game/ChessAdapters.h"
+#include "game/management/GameManager.h"
 
 namespace Content {
 
 namespace {
+
+// The game scene is entered through a game's entry point; opened directly (no menu has chosen a
+// game), it plays the default one.
+void BuildMainScene(Engine::Scene& scene) {
+    if (!GameManager::CurrentBoardConfig()) {
+        const std::string problem = StartGame(GameStart{});
+        if (!problem.empty()) Engine::Log::Error("The default game cannot start: " + problem);
+    }
+    BuildGameScene(scene);
+}
 
 struct SceneEntry {
     const char* name;
@@ -14,6 +28,7 @@ struct SceneEntry {
 
 // One list, so that what is registered and what is listed cannot drift apart.
 constexpr SceneEntry scenes[] = {
+    {"main", BuildMainScene},
     {"demo", BuildDemoScene},
 };
 
@@ -32,7 +47,7 @@ std::vector<std::string> SceneNames() {
 }
 
 std::string DefaultSceneName() {
-    return "demo";
+    return "main";
 }
 
 } // namespace Content

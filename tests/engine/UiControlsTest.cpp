@@ -148,6 +148,42 @@ TEST_F(Controls, InputFieldTakesTypingWhileFocusedAndReportsEachChange) {
     EXPECT_EQ(ends.size(), 3u) << testing::PrintToString(ends);
 }
 
+// A suggested text goes with the first edit after each focus; Enter keeps it, and later typing adds.
+TEST_F(Controls, ASuggestedTextIsReplacedByTheFirstEditAfterFocus) {
+    auto& field = Make<InputField>("name", {540, 1200}, {600, 100});
+    field.replaceOnFocus = true;
+    struct Case {
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"Quick", "Quick"},    // typing over the suggestion
+        {"\b", ""},            // a backspace takes it all
+        {"\n", "12/26 09:00"}, // Enter keeps it
+        {"\t", "12/26 09:00"}, // no edit, no replacement
+        {"\tab", "ab"},        // the first edit after a non-edit still replaces
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.typed));
+        field.Unfocus();
+        field.SetText("12/26 09:00");
+        ASSERT_TRUE(Click(runtime, field));
+        runtime.Input().TypeText(c.typed);
+        runtime.StepFrames(1);
+        EXPECT_EQ(field.GetText(), c.after);
+    }
+    field.Unfocus();
+    field.SetText("Game");
+    ASSERT_TRUE(Click(runtime, field));
+    runtime.Input().TypeText("A");
+    runtime.StepFrames(1);
+    runtime.Input().TypeText("B");
+    runtime.StepFrames(1);
+    ASSERT_TRUE(Click(runtime, field)); // a press on the field it is already editing
+    runtime.Input().TypeText("C");
+    runtime.StepFrames(1);
+    EXPECT_EQ(field.GetText(), "ABC") << "only the first edit after gaining focus replaces";
+}
+
 TEST_F(Controls, InputFieldLimitAndSettersCountCharactersNotBytes) {
     auto& field = Make<InputField>("name", {540, 1200}, {600, 100});
     auto& hint = scene.CreateObject("hint", &field.Object()).AddComponent<Text>();

@@ -15,7 +15,7 @@ function distance(a, b) {
 
 describe("demo scene in the browser", { skip: missing || false }, () => {
   let game;
-  before(async () => { game = await Harness.open({ width: 390, height: 844, scale: 2 }); });
+  before(async () => { game = await Harness.open({ width: 390, height: 844, scale: 2, query: { scene: "demo" } }); });
   after(async () => { if (game) await game.close(); });
 
   test("draws at the page's size times its pixel density", async () => {

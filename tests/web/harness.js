@@ -6,7 +6,8 @@
 //   await game.close();
 // Objects are found by name, so a scene whose cells are objects is played the same way:
 //   await game.tapObject("e2"); await game.tapObject("e4");
-//   await game.waitForText("Status", (t) => t.includes("White"));
+//   await game.waitForText("Moves/Text", (t) => t.startsWith("1. e4 "));
+// A name may be a path ("Moves/Text"); where several objects share it, the one showing counts.
 "use strict";
 
 const fs = require("node:fs");
@@ -74,8 +75,10 @@ class Game {
     return this.server.address().port;
   }
 
-  url() {
-    return `http://127.0.0.1:${this.port}/chess3d.html`;
+  // The page's address; `query` chooses the game as the page allows ({ scene: "demo" }, { resume: name }).
+  url(query = {}) {
+    const search = new URLSearchParams(query).toString();
+    return `http://127.0.0.1:${this.port}/chess3d.html${search ? "?" + search : ""}`;
   }
 
   // Waits until the page has drawn its first frame (the loading cover is gone).
@@ -101,15 +104,29 @@ class Game {
     throw new Error(`the text of ${name} is still ${JSON.stringify(await this.textOf(name))}`);
   }
   pointOf(name) { return this.page.evaluate((n) => chess3d.pagePointOf(n), name); }
+  isShown(name) { return this.page.evaluate((n) => chess3d.isShown(n), name); }
+  // Waits until the object named `name` is shown and stands still on the screen for a few frames
+  // (a camera that is still moving into place would move it under the finger).
+  async waitForStill(name, { frames = 600, still = 3 } = {}) {
+    let last = null;
+    let same = 0;
+    for (let i = 0; i < frames; ++i) {
+      const point = (await this.isShown(name)) ? await this.pointOf(name) : null;
+      same = point && last && Math.hypot(point.x - last.x, point.y - last.y) < 0.5 ? same + 1 : 0;
+      if (same >= still) return point;
+      last = point;
+      await this.frames(1);
+    }
+    throw new Error(`${name} did not come to rest on the screen`);
+  }
   screenSize() { return this.page.evaluate(() => chess3d.screenSize()); }
   storeGet(key) { return this.page.evaluate((k) => chess3d.storeGet(k), key); }
 
   // A store write through the game's own store; resolves once its commit is in IndexedDB.
   async storeSetDurably(key, value) {
-    const before = await this.page.evaluate(() => chess3d.storage().requested);
+    const before = await this.storage();
     if (!(await this.page.evaluate((k, v) => chess3d.storeSet(k, v), key, value))) throw new Error("storeSet failed");
-    await this.page.waitForFunction((b) => { const s = chess3d.storage(); return s.requested > b && s.synced === s.requested && !s.running; },
-      { timeout: 30000, polling: 50 }, before);
+    await this.storageSynced(before);
   }
 
   // Real input: the mouse pointing, a finger tapping (page coordinates, CSS pixels).
@@ -131,6 +148,18 @@ class Game {
     await this.page.reload({ waitUntil: "load" });
     await this.ready();
   }
+  // Opens the page again at another address of the same origin (its IndexedDB is the same).
+  async navigate(query) {
+    await this.page.goto(this.url(query), { waitUntil: "load" });
+    await this.ready();
+  }
+
+  // Resolves once every copy to IndexedDB asked for after `before` (a storage() snapshot) is done.
+  async storageSynced(before) {
+    await this.page.waitForFunction((b) => { const s = chess3d.storage(); return s.requested > b && s.synced === s.requested && !s.running; },
+      { timeout: 30000, polling: 50 }, before.requested);
+  }
+  storage() { return this.page.evaluate(() => chess3d.storage()); }
 
   async resize(width, height, scale) {
     await this.page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: true, isLandscape: width > height });
@@ -154,7 +183,7 @@ const Harness = {
 
   // Opens the game at a phone's size. `profile` and `port` reuse an earlier run's browser profile
   // and origin (IndexedDB belongs to both); `beforeLoad` runs in the page before any of its scripts.
-  async open({ width = 390, height = 844, scale = 2, profile = null, port = 0, beforeLoad = null, waitReady = true } = {}) {
+  async open({ width = 390, height = 844, scale = 2, profile = null, port = 0, beforeLoad = null, waitReady = true, query = {} } = {}) {
     const server = await serve(port);
     const ownsProfile = !profile;
     const dir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "chess3d-browser-"));
@@ -166,7 +195,7 @@ const Harness = {
     await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const game = new Game(server, browser, page, dir, ownsProfile, errors);
-    await page.goto(game.url(), { waitUntil: "load" });
+    await page.goto(game.url(query), { waitUntil: "load" });
     if (waitReady) await game.ready();
     return game;
   },

@@ -1,5 +1,6 @@
 #include "app/Platform.h"
 
+#include "app/App.h"
 #include "app/platform/WebPage.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
@@ -19,7 +20,7 @@ namespace Frontend::Platform {
 
 namespace {
 
-std::function<bool(float)> loopFrame;
+std::shared_ptr<App> loopApp;
 double lastFrameAt = 0;
 std::function<void(const std::filesystem::path&)> storageReady;
 Engine::Runtime* attached = nullptr;
@@ -37,10 +38,12 @@ void LoopStep(void*) {
     const double now = emscripten_get_now();
     const float dt = lastFrameAt == 0 ? 0.0f : float((now - lastFrameAt) / 1000.0);
     lastFrameAt = now;
-    const bool goOn = loopFrame(dt);
+    // A canvas left undrawn in an animation frame keeps showing its last picture.
+    const bool drew = loopApp->FrameOnDemand(dt);
+    if (drew) loopApp->Present();
     SyncIfCommitted();
-    WebPage::FrameShown();
-    if (!goOn) emscripten_cancel_main_loop();
+    WebPage::FrameDone(drew);
+    if (loopApp->QuitRequested()) emscripten_cancel_main_loop();
 }
 
 } // namespace
@@ -51,9 +54,9 @@ const GlContextKind& GlContext() {
     return kind;
 }
 
-void RunLoop(std::function<bool(float)> frame, bool) {
+void RunLoop(std::shared_ptr<App> app) {
     // The browser paces frames with requestAnimationFrame; the loop must return to it each time.
-    loopFrame = std::move(frame);
+    loopApp = std::move(app);
     emscripten_set_main_loop_arg(LoopStep, nullptr, 0, 0);
 }
 

@@ -4,12 +4,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 
 #include <emscripten.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 extern "C" void chess3d_tell_page_shown(); // in web/library.js
 
@@ -19,11 +22,36 @@ namespace {
 
 Engine::Runtime* runtime = nullptr;
 int frames = 0;
+int framesDrawn = 0;
 std::string answer; // what the last query returned; JavaScript copies it before the next call
 
 const char* Answer(std::string text) {
     answer = std::move(text);
     return answer.c_str();
+}
+
+// The object a page names: "Name" or a path "Name/Child/...". A scene may hold several objects of
+// one name (a panel per screen size), so one that is showing wins over a hidden one.
+const Engine::SceneObject* Named(std::string_view path) {
+    if (!runtime) return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const Engine::SceneObject* hidden = nullptr;
+    for (const Engine::SceneObject* object : runtime->GetScene().Objects(true)) {
+        if (object->Name() != head) continue;
+        const Engine::SceneObject* found =
+            slash == std::string_view::npos ? object : object->FindChild(path.substr(slash + 1));
+        if (!found) continue;
+        if (found->IsActiveInHierarchy()) return found;
+        if (!hidden) hidden = found;
+    }
+    return hidden;
+}
+
+const char* Point(float x, float y) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f %.2f", double(x), double(y));
+    return Answer(buffer);
 }
 
 } // namespace
@@ -32,14 +60,18 @@ void Attach(Engine::Runtime& r) {
     runtime = &r;
 }
 
-void FrameShown() {
-    if (++frames == 1) chess3d_tell_page_shown();
+void FrameDone(bool drew) {
+    ++frames;
+    if (drew && ++framesDrawn == 1) chess3d_tell_page_shown();
 }
 
 } // namespace Frontend::WebPage
 
 using Frontend::WebPage::Answer;
 using Frontend::WebPage::frames;
+using Frontend::WebPage::framesDrawn;
+using Frontend::WebPage::Named;
+using Frontend::WebPage::Point;
 using Frontend::WebPage::runtime;
 
 extern "C" {
@@ -48,25 +80,38 @@ EMSCRIPTEN_KEEPALIVE int chess3d_frames() {
     return frames;
 }
 
+EMSCRIPTEN_KEEPALIVE int chess3d_frames_drawn() {
+    return framesDrawn;
+}
+
 // The text of the first object named `name` that has a Text; null when there is none.
 EMSCRIPTEN_KEEPALIVE const char* chess3d_text_of(const char* name) {
-    if (!runtime) return nullptr;
-    const Engine::SceneObject* object = runtime->GetScene().Find(name);
+    const Engine::SceneObject* object = Named(name);
     const Engine::Text* text = object ? object->GetComponent<Engine::Text>() : nullptr;
     return text ? Answer(text->text) : nullptr;
 }
 
-// Where the main camera shows the object named `name`: "x y" in screen pixels, origin bottom-left
-// (the engine's); empty when there is no such object or no camera.
+// 1 when the object named `name` is active in the scene (shown, for what has a look), else 0.
+EMSCRIPTEN_KEEPALIVE int chess3d_is_shown(const char* name) {
+    const Engine::SceneObject* object = Named(name);
+    return object && object->IsActiveInHierarchy() ? 1 : 0;
+}
+
+// Where the object named `name` is on the screen: "x y" in screen pixels, origin bottom-left (the
+// engine's). A widget's centre as its canvas shows it, else the object's place through the main
+// camera; empty when there is no such object or nothing shows it.
 EMSCRIPTEN_KEEPALIVE const char* chess3d_screen_point_of(const char* name) {
-    if (!runtime) return Answer("");
-    const Engine::SceneObject* object = runtime->GetScene().Find(name);
+    const Engine::SceneObject* object = Named(name);
+    if (!object) return Answer("");
+    if (const auto* widget = object->GetComponent<Engine::RectTransform>()) {
+        const auto point = Engine::UI::ScreenPointOf(*widget);
+        if (!point) return Answer("");
+        return Point(point->x, point->y);
+    }
     const Engine::Camera* camera = Engine::Camera::Main(runtime->GetScene());
-    if (!object || !camera) return Answer("");
+    if (!camera) return Answer("");
     const Engine::Vec3 p = camera->WorldToScreenPoint(object->Position());
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f %.2f", double(p.x), double(p.y));
-    return Answer(buffer);
+    return Point(p.x, p.y);
 }
 
 // The screen size the game works with, "width height" in pixels.

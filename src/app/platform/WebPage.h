@@ -9,7 +9,8 @@ class Runtime;
 namespace Frontend::WebPage {
 
 void Attach(Engine::Runtime& runtime);
-// Counts the frames drawn; the first one tells the page to take its loading indicator away.
-void FrameShown();
+// Counts the loop's frames, drawn or not (tests wait for them), and the ones drawn; the first drawn
+// tells the page to take its loading indicator away.
+void FrameDone(bool drew);
 
 } // namespace Frontend::WebPage

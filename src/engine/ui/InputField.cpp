@@ -37,6 +37,11 @@ void InputField::Mirror() {
 void InputField::TypeText(const std::string& typed) {
     if (!IsInteractable()) return;
     std::string value = text;
+    // The first character that edits takes the suggested text away.
+    auto edit = [&] {
+        if (replacing) value.clear();
+        replacing = false;
+    };
     for (std::size_t i = 0; i < typed.size();) {
         // One whole character: its first byte and the continuation bytes after it.
         std::size_t end = i + 1;
@@ -45,15 +50,18 @@ void InputField::TypeText(const std::string& typed) {
         i = end;
         const auto first = static_cast<unsigned char>(character[0]);
         if (character == "\b") {
+            edit();
             Utf8::PopBack(value);
         } else if (character == "\n" || character == "\r") {
+            replacing = false;
             Apply(std::move(value), true);
             Unfocus();
             return;
         } else if (first < 0x20 || first == 0x7F) {
             // Other control characters (tabs, escapes) have no place in a one-line field.
-        } else if (characterLimit <= 0 || Utf8::Length(value) < std::size_t(characterLimit)) {
-            value += character;
+        } else {
+            edit();
+            if (characterLimit <= 0 || Utf8::Length(value) < std::size_t(characterLimit)) value += character;
         }
     }
     Apply(std::move(value), true);
@@ -65,7 +73,9 @@ bool InputField::IsFocused() const {
 }
 
 void InputField::Focus() {
-    if (IsInteractable()) GetRuntime().Service<EventSystem>().SetFocus(this);
+    if (!IsInteractable() || IsFocused()) return;
+    GetRuntime().Service<EventSystem>().SetFocus(this);
+    replacing = replaceOnFocus;
 }
 
 void InputField::Unfocus() {

@@ -17,6 +17,9 @@ class Text;
 class InputField : public Selectable {
 public:
     int characterLimit = 0; // characters (not bytes); 0 for no limit
+    // The text is a suggestion: the first edit after the field gains focus replaces it whole, as a
+    // selected text would be (typing a name over a proposed one, without erasing it first).
+    bool replaceOnFocus = false;
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     Event<const std::string&> onValueChanged; // after each change of the text
@@ -40,6 +43,7 @@ private:
     void Mirror();
 
     std::string text;
+    bool replacing = false; // focused with replaceOnFocus and not edited since
 };
 
 } // namespace Engine
