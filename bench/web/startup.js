@@ -1,5 +1,6 @@
 // Start-up of the browser build in headless chromium: from navigation to the first frame drawn, and
-// the frame rate after it, over a few fresh page loads. Also writes a phone-size screenshot.
+// how often the loop steps and draws after it (it draws only frames that show a change), over a few
+// fresh page loads. Also writes a phone-size screenshot of the game after 1. e4 and the bot's answer.
 //   NODE_PATH=<cache>/node/node_modules node bench/web/startup.js [RUNS] [SCREENSHOT.png]
 // (scripts/browser-tests installs puppeteer-core into the cache and prints where.)
 "use strict";
@@ -16,15 +17,23 @@ const Harness = require("../../tests/web/harness");
   }
   const startups = [];
   const rates = [];
+  const drawRates = [];
   for (let i = 0; i < runs; ++i) {
     const game = await Harness.open({ width: 390, height: 844, scale: 2 });
     startups.push(await game.page.evaluate(() => chess3d.startupMs));
-    const before = await game.page.evaluate(() => [chess3d.frames(), performance.now()]);
+    const sample = () => game.page.evaluate(() => [chess3d.frames(), chess3d.framesDrawn(), performance.now()]);
+    const before = await sample();
     await Harness.pause(3000);
-    const after = await game.page.evaluate(() => [chess3d.frames(), performance.now()]);
-    rates.push((after[0] - before[0]) / ((after[1] - before[1]) / 1000));
+    const after = await sample();
+    const seconds = (after[2] - before[2]) / 1000;
+    rates.push((after[0] - before[0]) / seconds);
+    drawRates.push((after[1] - before[1]) / seconds);
     if (screenshot && i === runs - 1) {
-      await game.hover({ x: 195, y: 420 });
+      await game.waitForStill("e2");
+      await game.tapSquare("e2");
+      await game.tapSquare("e4");
+      await game.waitForText("Moves/Text", (t) => /^1\. e4 \S+$/.test(t));
+      await game.frames(10);
       await game.page.screenshot({ path: screenshot });
     }
     await game.close();
@@ -32,5 +41,5 @@ const Harness = require("../../tests/web/harness");
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
   console.log(`runs ${runs}: start-up to first frame median ${median(startups).toFixed(0)} ms ` +
     `(min ${Math.min(...startups).toFixed(0)}, max ${Math.max(...startups).toFixed(0)}); ` +
-    `frames per second median ${median(rates).toFixed(1)}`);
+    `loop frames per second median ${median(rates).toFixed(1)}, drawn ${median(drawRates).toFixed(1)}`);
 })();

@@ -11,16 +11,6 @@ const moves = "Moves/Text";
 // White's e4 and any answer of Black's, in SAN.
 const e4Answered = /^1\. e4 [a-hKQRBNO][a-h1-8x=+#O-]*$/;
 
-// Taps a square where the player sees it: a third of the way from its centre toward the next rank,
-// since the tall figure on the square in front (a king on e1 before e2) covers the centre itself.
-async function tapSquare(game, square) {
-  const rank = Number(square[1]);
-  const neighbour = square[0] + (rank < 8 ? rank + 1 : rank - 1);
-  const [centre, next] = [await game.pointOf(square), await game.pointOf(neighbour)];
-  if (!centre || !next) throw new Error(`no tile ${square} on screen`);
-  await game.tap({ x: centre.x + (next.x - centre.x) / 3, y: centre.y + (next.y - centre.y) / 3 });
-}
-
 describe("game scene in the browser", { skip: missing || false }, () => {
   let game;
   let answered;
@@ -37,8 +27,8 @@ describe("game scene in the browser", { skip: missing || false }, () => {
   });
 
   test("a tap on e2 then on e4 plays the move, and the bot answers", async () => {
-    await tapSquare(game, "e2");
-    await tapSquare(game, "e4");
+    await game.tapSquare("e2");
+    await game.tapSquare("e4");
     // The bot waits half a second of game time; the frames are counted, not the wall clock.
     answered = await game.waitForText(moves, (t) => t !== "1. e4" && t !== "");
     assert.match(answered, e4Answered);
@@ -60,6 +50,28 @@ describe("game scene in the browser", { skip: missing || false }, () => {
     assert.equal(await game.waitForText(moves, (t) => t !== ""), answered);
     assert.deepEqual(game.errors, []);
   });
+});
+
+describe("a game the page's address asks for", { skip: missing || false }, () => {
+  // The address is the page's command line: what the game refuses is said on the page, not lost in
+  // the console behind a spinner.
+  const cases = [
+    { query: { scene: "nowhere" }, says: /unknown scene 'nowhere'/ },
+    { query: { level: "9" }, says: /level/ },
+    { query: { resume: "never saved" }, says: /never saved/ },
+  ];
+  for (const { query, says } of cases) {
+    test(`?${new URLSearchParams(query)} shows why it cannot start`, async () => {
+      const game = await Harness.open({ query, waitReady: false });
+      try {
+        await game.page.waitForFunction(() => document.getElementById("cover").classList.contains("failed"), { timeout: 60000 });
+        assert.match(await game.page.$eval("#status", (e) => e.textContent), says);
+        assert.equal(await game.page.evaluate(() => chess3d.startupMs), null);
+      } finally {
+        await game.close();
+      }
+    });
+  }
 });
 
 if (missing) console.log(`browser tests skipped: ${missing}`);

@@ -144,6 +144,17 @@ class Game {
     await this.tap(point);
   }
 
+  // Taps a board square (a tile named "e2") where the player sees it: a third of the way from its
+  // centre toward the next rank, since the tall figure on the square in front (a king on e1 before
+  // e2) covers the centre itself.
+  async tapSquare(square) {
+    const rank = Number(square[1]);
+    const neighbour = square[0] + (rank < 8 ? rank + 1 : rank - 1);
+    const [centre, next] = [await this.pointOf(square), await this.pointOf(neighbour)];
+    if (!centre || !next) throw new Error(`no tile ${square} on screen`);
+    await this.tap({ x: centre.x + (next.x - centre.x) / 3, y: centre.y + (next.y - centre.y) / 3 });
+  }
+
   async reload() {
     await this.page.reload({ waitUntil: "load" });
     await this.ready();
