@@ -40,13 +40,14 @@ std::string UsageText() {
            Content::StyleNames() +
            " (default: Marble)\n"
            "  --resume NAME         go on with the saved game of that name\n"
+           "  --unlock-all          open the menu with every level unlocked, to try them out\n"
            "  --help                show this text\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
     bool framesGiven = false;
-    bool levelGiven = false, sideGiven = false;
+    bool levelGiven = false, sideGiven = false, sceneGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -60,6 +61,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return {std::nullopt, "--scene needs a scene name"};
             o.scene = v;
+            sceneGiven = true;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
             o.screenshot = v;
@@ -93,6 +95,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return {std::nullopt, "--resume needs the name of a saved game"};
             o.game.resume = v;
             o.gameGiven = true;
+        } else if (a == "--unlock-all") {
+            o.unlockAll = true;
         } else {
             return {std::nullopt, "unknown argument '" + a + "'"};
         }
@@ -106,8 +110,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                                   std::string(o.game.twoPlayers ? "--two-players" : "--resume")};
     if (o.game.twoPlayers && !o.game.resume.empty())
         return {std::nullopt, "--two-players starts a new game; it does not go with --resume"};
+    // A game asked for on the command line skips the menu.
+    if (o.gameGiven && !sceneGiven) o.scene = "main";
     if (o.gameGiven && o.scene != "main")
         return {std::nullopt, "the game options start the scene 'main', not '" + o.scene + "'"};
+    if (o.unlockAll && o.scene != "menu")
+        return {std::nullopt, "--unlock-all unlocks the levels in the menu; it does not go with the scene '" +
+                                  o.scene + "'"};
     return {o, {}};
 }
 

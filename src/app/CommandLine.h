@@ -21,6 +21,7 @@ struct Options {
     // The game the "main" scene opens with; gameGiven when any game option was on the command line.
     Content::GameStart game;
     bool gameGiven = false;
+    bool unlockAll = false; // the menu opens with every level unlocked
 };
 
 struct ParseResult {
