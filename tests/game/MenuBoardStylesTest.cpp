@@ -31,7 +31,9 @@ TEST_F(MenuBoardStyles, PreviousAndNextWrapAndTheCaptionAndStoreFollow) {
         const char* press;
         int index;
         const char* name;
-    } steps[] = {{"Previous style", 3, "Wood"}, {"Next style", 0, "Marble"}, {"Next style", 1, "Normal"},
+    } steps[] = {{"Previous style", 3, "Wood"},
+                 {"Next style", 0, "Marble"},
+                 {"Next style", 1, "Normal"},
                  {"Next style", 2, "Tiled"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -104,7 +104,8 @@ TEST_F(MenuLevels, ResetAsksFirstThenWipesEverythingAndSavesAtOnce) {
     EXPECT_EQ(OnDisk(Store(), "Level"), std::nullopt);
     EXPECT_EQ(OnDisk(Store(), "Old Unlocked"), std::nullopt);
     EXPECT_EQ(OnDisk(Store(), "Saved games count"), std::nullopt);
-    EXPECT_EQ(Unlocked(LevelOptions()), std::vector<bool>({true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(Unlocked(LevelOptions()),
+              std::vector<bool>({true, false, false, false, false, false, false, false}));
     runtime.StepFrames(1);
     EXPECT_TRUE(Entries().empty());
     EXPECT_TRUE(MenuPanel().nothingToLoadUI->IsActiveSelf());
@@ -128,7 +129,8 @@ TEST_F(MenuLevels, ResetDuringAnUnlockLeavesEveryLevelButTheFirstLocked) {
 
     LoadMenu();
     WaitForMenu();
-    EXPECT_EQ(Unlocked(LevelOptions()), std::vector<bool>({true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(Unlocked(LevelOptions()),
+              std::vector<bool>({true, false, false, false, false, false, false, false}));
 }
 
 // Winning level 1 in the game unlocks level 2; back in the menu its unlock plays when the list opens.

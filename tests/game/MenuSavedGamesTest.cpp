@@ -44,7 +44,9 @@ TEST_F(MenuSavedGames, EachGameShowsItsNameOpponentMovesAndReachedPosition) {
     EXPECT_EQ(at(4, 3)->sprite, Content::FlatFigureTexture(Chess::Figure::PawnWhite));
     EXPECT_EQ(at(4, 4)->sprite, Content::FlatFigureTexture(Chess::Figure::PawnBlack));
     // White's a1 at the bottom left; seen from Black's side, at the top right.
-    auto anchor = [](Engine::Image* square) { return square->GetComponent<Engine::RectTransform>()->anchorMin; };
+    auto anchor = [](Engine::Image* square) {
+        return square->GetComponent<Engine::RectTransform>()->anchorMin;
+    };
     EXPECT_EQ(anchor(Squares(*entries[0])[0]), Engine::Vec2(0, 0));
     EXPECT_EQ(anchor(Squares(*entries[2])[0]), Engine::Vec2(7.0f / 8, 7.0f / 8));
 }

@@ -145,7 +145,8 @@ PanelWidgets::Box PanelWidgets::CardButton(const Box& parent, const std::string&
     MakeButton(box, PanelStyle::control, std::move(onClick));
     const float pad = Scaled(28);
     const float side = std::min(rect.height - 2 * pad, Scaled(180));
-    const Box pictureBox = Place(box, "Picture", {rect.x + pad, rect.y + (rect.height - side) * 0.5f, side, side});
+    const Box pictureBox =
+        Place(box, "Picture", {rect.x + pad, rect.y + (rect.height - side) * 0.5f, side, side});
     auto& image = pictureBox.object->AddComponent<Engine::Image>();
     image.sprite = std::move(picture);
     image.color = {1, 1, 1, 1};
@@ -155,11 +156,11 @@ PanelWidgets::Box PanelWidgets::CardButton(const Box& parent, const std::string&
     const float titleHeight = float(TextSize(52)) * 1.4f, lineHeight = float(TextSize(36)) * 1.4f;
     const float block = titleHeight + (line.empty() ? 0.0f : lineHeight);
     const float top = rect.y + (rect.height + block) * 0.5f;
-    Label(box, "Title", {textX, top - titleHeight, textWidth, titleHeight}, title, TextSize(52), PanelStyle::text,
-          Engine::TextAlignment::MiddleLeft);
+    Label(box, "Title", {textX, top - titleHeight, textWidth, titleHeight}, title, TextSize(52),
+          PanelStyle::text, Engine::TextAlignment::MiddleLeft);
     if (!line.empty())
-        Label(box, "Line", {textX, top - block, textWidth, lineHeight}, line, TextSize(36), PanelStyle::mutedText,
-              Engine::TextAlignment::MiddleLeft);
+        Label(box, "Line", {textX, top - block, textWidth, lineHeight}, line, TextSize(36),
+              PanelStyle::mutedText, Engine::TextAlignment::MiddleLeft);
     return box;
 }
 

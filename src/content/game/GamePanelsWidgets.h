@@ -2,11 +2,11 @@
 
 #include "content/game/GamePanelsIcons.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture.h"
 #include "engine/util/Math.h"
 
 #include <functional>

@@ -42,13 +42,14 @@ Engine::Text& StyleChooser(const PanelWidgets& w, const Box& panel, const MenuPa
     view.object->AddComponent<Chess::UI::CameraWindow>();
     const float arrowHeight = w.Scaled(200), y = window.y + (window.height - arrowHeight) * 0.5f;
     const float inset = w.Scaled(24);
-    w.IconButton(panel, "Previous style", {window.x + inset, y, l.arrowWidth, arrowHeight}, PanelIcon::Previous,
-                 "Previous", [&ui] { ui.PreviousBoardVisual(); });
+    w.IconButton(panel, "Previous style", {window.x + inset, y, l.arrowWidth, arrowHeight},
+                 PanelIcon::Previous, "Previous", [&ui] { ui.PreviousBoardVisual(); });
     w.IconButton(panel, "Next style",
-                 {window.x + window.width - inset - l.arrowWidth, y, l.arrowWidth, arrowHeight}, PanelIcon::Next,
-                 "Next", [&ui] { ui.NextBoardVisual(); });
-    return w.Label(panel, "Board style", {window.x, window.y - l.captionHeight, window.width, l.captionHeight},
-                   MenuUI::InitialBoardCaption, w.TextSize(52), PanelStyle::text, TextAlignment::MiddleCenter);
+                 {window.x + window.width - inset - l.arrowWidth, y, l.arrowWidth, arrowHeight},
+                 PanelIcon::Next, "Next", [&ui] { ui.NextBoardVisual(); });
+    return w.Label(
+        panel, "Board style", {window.x, window.y - l.captionHeight, window.width, l.captionHeight},
+        MenuUI::InitialBoardCaption, w.TextSize(52), PanelStyle::text, TextAlignment::MiddleCenter);
 }
 
 void BuildOptions(const PanelWidgets& w, const Box& canvas, const MenuPanelLayout& l, MenuUI& ui) {
@@ -60,7 +61,8 @@ void BuildOptions(const PanelWidgets& w, const Box& canvas, const MenuPanelLayou
     const float gap = (l.mainButtons.height - 4 * w.Scaled(150)) / 3.0f;
     const float height = w.Scaled(150);
     auto row = [&](int i) {
-        return Rect{l.mainButtons.x, l.mainButtons.y + l.mainButtons.height - float(i + 1) * height - float(i) * gap,
+        return Rect{l.mainButtons.x,
+                    l.mainButtons.y + l.mainButtons.height - float(i + 1) * height - float(i) * gap,
                     l.mainButtons.width, height};
     };
     w.WordButton(buttons, "New game", row(0), "New game", true, [&data] {
@@ -91,13 +93,13 @@ void BuildOptions(const PanelWidgets& w, const Box& canvas, const MenuPanelLayou
     w.Label(card, "Title", {c.x, c.y + c.height - titleHeight, c.width, titleHeight}, "Reset progress?",
             w.TextSize(56), PanelStyle::text, TextAlignment::MiddleLeft);
     w.Label(card, "Text", {c.x, c.y + buttonHeight, c.width, c.height - titleHeight - buttonHeight},
-            "Levels 2 to 8 lock again\nand every saved game is deleted.", w.TextSize(40), PanelStyle::mutedText,
-            TextAlignment::MiddleLeft);
+            "Levels 2 to 8 lock again\nand every saved game is deleted.", w.TextSize(40),
+            PanelStyle::mutedText, TextAlignment::MiddleLeft);
     const float buttonWidth = (c.width - w.Scaled(24)) * 0.5f;
     w.WordButton(card, "Cancel", {c.x, c.y, buttonWidth, buttonHeight}, "Cancel", false,
                  [&data] { Show(data.resetConfirmUI, false); });
-    w.WordButton(card, "Reset", {c.x + buttonWidth + w.Scaled(24), c.y, buttonWidth, buttonHeight}, "Reset", true,
-                 [&ui, &data] {
+    w.WordButton(card, "Reset", {c.x + buttonWidth + w.Scaled(24), c.y, buttonWidth, buttonHeight}, "Reset",
+                 true, [&ui, &data] {
                      ui.Reset();
                      Show(data.resetConfirmUI, false);
                  });
@@ -110,14 +112,14 @@ void BuildNewGame(const PanelWidgets& w, const Box& canvas, const MenuPanelLayou
     const Box panel = SubPanel(w, canvas, "New game");
     data.newGameUI = panel.object;
     Heading(w, panel, l, "New game");
-    w.CardButton(panel, "One player", l.onePlayerCard, FlatFigureTexture(Chess::Figure::KingWhite), "One player",
-                 "Against the computer", [&ui, &data] {
+    w.CardButton(panel, "One player", l.onePlayerCard, FlatFigureTexture(Chess::Figure::KingWhite),
+                 "One player", "Against the computer", [&ui, &data] {
                      Show(data.newGameUI, false);
                      Show(data._1PlayerUI, true);
                      ui.DisplayLevels();
                  });
-    w.CardButton(panel, "Two players", l.twoPlayersCard, FlatFigureTexture(Chess::Figure::KingBlack), "Two players",
-                 "On this device", [&data] {
+    w.CardButton(panel, "Two players", l.twoPlayersCard, FlatFigureTexture(Chess::Figure::KingBlack),
+                 "Two players", "On this device", [&data] {
                      Show(data.newGameUI, false);
                      Show(data._2PlayersUI, true);
                  });
@@ -136,14 +138,15 @@ void BuildOnePlayer(const PanelWidgets& w, const Box& canvas, const MenuPanelLay
         const Box button = w.CardButton(panel, name, rect, FlatFigureTexture(king), title, "",
                                         [&ui, white] { ui.SetPlayerSide(white); });
         const float markSide = w.Scaled(64);
-        Engine::Image& image =
-            w.Icon(button, "Chosen", {rect.x + rect.width - w.Scaled(24) - markSide,
-                                      rect.y + (rect.height - markSide) * 0.5f, markSide, markSide},
-                   PanelIcon::Ring, PanelStyle::accent);
+        Engine::Image& image = w.Icon(button, "Chosen",
+                                      {rect.x + rect.width - w.Scaled(24) - markSide,
+                                       rect.y + (rect.height - markSide) * 0.5f, markSide, markSide},
+                                      PanelIcon::Ring, PanelStyle::accent);
         mark = &image;
     };
     side("Play as White", l.sides.x, Chess::Figure::KingWhite, "White", true, data.whiteSideImage);
-    side("Play as Black", l.sides.x + half + gap, Chess::Figure::KingBlack, "Black", false, data.blackSideImage);
+    side("Play as Black", l.sides.x + half + gap, Chess::Figure::KingBlack, "Black", false,
+         data.blackSideImage);
     data.chosenBoardText = &StyleChooser(w, panel, l, l.styleWindow, ui);
     const Box levels = w.Place(panel, "Levels", l.levels);
     auto& grid = levels.object->AddComponent<Chess::UI::ListLayout>();
@@ -189,11 +192,13 @@ void BuildLoadGame(const PanelWidgets& w, const Box& canvas, const MenuPanelLayo
     const Box card = w.Place(nothing, "Card", l.nothingCard);
     w.Paint(card, PanelStyle::surface, 36, true);
     const Rect c = l.nothingCard;
-    w.Label(card, "Title", {c.x + w.Scaled(40), c.y + c.height * 0.55f, c.width - w.Scaled(80), c.height * 0.3f},
+    w.Label(card, "Title",
+            {c.x + w.Scaled(40), c.y + c.height * 0.55f, c.width - w.Scaled(80), c.height * 0.3f},
             "No saved games yet", w.TextSize(56), PanelStyle::text, TextAlignment::MiddleCenter);
-    w.Label(card, "Text", {c.x + w.Scaled(40), c.y + c.height * 0.15f, c.width - w.Scaled(80), c.height * 0.35f},
-            "Save a game with its Save button\nand it waits for you here.", w.TextSize(40), PanelStyle::mutedText,
-            TextAlignment::MiddleCenter);
+    w.Label(card, "Text",
+            {c.x + w.Scaled(40), c.y + c.height * 0.15f, c.width - w.Scaled(80), c.height * 0.35f},
+            "Save a game with its Save button\nand it waits for you here.", w.TextSize(40),
+            PanelStyle::mutedText, TextAlignment::MiddleCenter);
     data.nothingToLoadUI = nothing.object;
     nothing.object->SetActive(false);
     panel.object->SetActive(false);

@@ -24,7 +24,8 @@ MenuPanelLayout Portrait(const char* name, Engine::Vec2i size, float s) {
     const float button = 150 * s, gap = 36 * s;
     const float buttonsHeight = 4 * button + 3 * gap;
     l.mainButtons = {x, 80 * s, column, buttonsHeight};
-    l.heroWindow = {0, l.mainButtons.y + buttonsHeight + 60 * s, w, top - (l.mainButtons.y + buttonsHeight + 60 * s)};
+    l.heroWindow = {0, l.mainButtons.y + buttonsHeight + 60 * s, w,
+                    top - (l.mainButtons.y + buttonsHeight + 60 * s)};
     l.resetCard = {x, 80 * s, column, 560 * s};
 
     const float card = 420 * s;
@@ -35,7 +36,7 @@ MenuPanelLayout Portrait(const char* name, Engine::Vec2i size, float s) {
     l.levelHeight = 200 * s;
     const float levelsHeight = 2 * l.levelHeight + 24 * s;
     l.levels = {x, 70 * s, column, levelsHeight};
-    l.arrowWidth = 130 * s;
+    l.arrowWidth = 180 * s;
     l.captionHeight = 90 * s;
     const float windowBottom = l.levels.y + levelsHeight + 40 * s + l.captionHeight;
     l.styleWindow = {0, windowBottom, w, l.sides.y - 30 * s - windowBottom};
@@ -66,7 +67,7 @@ MenuPanelLayout Landscape(const char* name, Engine::Vec2i size, float s) {
     const float half = w * 0.5f;
     const float right = half + margin * 0.5f, rightWidth = w - right - margin;
 
-    const float button = 132 * s, gap = 30 * s;
+    const float button = 150 * s, gap = 30 * s;
     const float buttonsHeight = 4 * button + 3 * gap;
     l.heroWindow = {0, 0, half, top};
     l.mainButtons = {right, (top - buttonsHeight) * 0.5f, rightWidth, buttonsHeight};
@@ -76,7 +77,7 @@ MenuPanelLayout Landscape(const char* name, Engine::Vec2i size, float s) {
     l.onePlayerCard = {margin, (top - card) * 0.5f, cardWidth, card};
     l.twoPlayersCard = {2 * margin + cardWidth, (top - card) * 0.5f, cardWidth, card};
 
-    l.arrowWidth = 120 * s;
+    l.arrowWidth = 180 * s;
     l.captionHeight = 84 * s;
     l.styleWindow = {0, margin + l.captionHeight, half, top - 2 * margin - l.captionHeight};
     l.sides = {right, top - margin - 160 * s, rightWidth, 160 * s};

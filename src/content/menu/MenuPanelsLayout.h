@@ -12,9 +12,9 @@ namespace Content {
 struct MenuPanelLayout {
     const char* name;
     Engine::Vec2i size;
-    float textScale; // type and spacing relative to the phone
-    Engine::Rect band;        // the top band: back button and heading
-    Engine::Rect back;        // the one Back button, in the same place for every sub-panel
+    float textScale;   // type and spacing relative to the phone
+    Engine::Rect band; // the top band: back button and heading
+    Engine::Rect back; // the one Back button, in the same place for every sub-panel
     Engine::Rect heading;
     // The first screen: a live view of the board, the column of large buttons, the reset question.
     Engine::Rect heroWindow;

@@ -70,7 +70,7 @@ void AddBackdrops(Engine::Scene& scene) {
         }
         return made;
     }();
-for (std::size_t i = 0; i < tableTints.size(); ++i) {
+    for (std::size_t i = 0; i < tableTints.size(); ++i) {
         Engine::SceneObject& table = scene.Instantiate(tables[i], &root);
         table.SetPosition({PreviewSpacing * float(i), 0, 0});
         table.SetActive(false);

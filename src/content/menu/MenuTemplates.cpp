@@ -114,7 +114,8 @@ Engine::TexturePtr SmallBoardTexture() {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const bool light = ((x / squarePixels) + (y / squarePixels)) % 2 == 1;
-                const std::uint8_t c[3] = {std::uint8_t(light ? 0xe9 : 0x8a), std::uint8_t(light ? 0xdc : 0x6d),
+                const std::uint8_t c[3] = {std::uint8_t(light ? 0xe9 : 0x8a),
+                                           std::uint8_t(light ? 0xdc : 0x6d),
                                            std::uint8_t(light ? 0xc4 : 0x52)};
                 std::uint8_t* p = &t->rgba[std::size_t((y * size + x) * 4)];
                 p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
@@ -144,6 +145,12 @@ Engine::SceneObject& LevelOptionTemplate(Engine::Scene& scene) {
     Engine::Image& icon =
         Picture(Pinned(scene, root, "Icon", iconAt, {0.5f, 0.5f}, iconSize), nullptr, PanelStyle::text);
     option.image = &icon;
+    // A locked level's padlock reads dimmed, as its ground does.
+    auto& iconTint = root.AddComponent<Chess::UI::PressTint>();
+    iconTint.button = &button;
+    iconTint.face = &icon;
+    iconTint.normal = PanelStyle::text;
+    iconTint.pressedShade = 1.0f;
     Engine::SceneObject& lock = Pinned(scene, root, "Opening lock", iconAt, {0.5f, 0.5f}, iconSize);
     Engine::Image& body = Picture(Pinned(scene, lock, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, iconSize),
                                   PanelIconTexture(PanelIcon::LockBody), PanelStyle::accent);
@@ -184,7 +191,8 @@ Engine::SceneObject& LoadedBoardTileTemplate(Engine::Scene& scene) {
 // A row: the small board on the left, the name and what the game is in the middle, Resume over
 // Delete on the right. The row's ground passes presses on to the list, so a drag on it scrolls.
 Engine::SceneObject& LoadedBoardTemplate(Engine::Scene& scene) {
-    constexpr float height = 240, pad = 20, buttonWidth = 210;
+    // The board keeps its size in every row height the lists give (220 to 290).
+    constexpr float height = 240, pad = 20, buttonWidth = 210, boardSide = 192;
     Engine::SceneObject& root = scene.CreateObject("Saved game");
     Rect(root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {960, height});
     auto& ground = root.AddComponent<Engine::Image>();
@@ -192,14 +200,14 @@ Engine::SceneObject& LoadedBoardTemplate(Engine::Scene& scene) {
     ground.color = PanelStyle::surface;
     auto& entry = root.AddComponent<Chess::UI::LoadedBoardUI>();
 
-    Engine::SceneObject& board = scene.CreateObject("Board", &root);
-    // A square as tall as the row, less its padding.
-    Rect(board).Set({0, 0}, {0, 1}, {0, 0.5f}, {0, -2 * pad}, {pad, 0});
+    Engine::SceneObject& board =
+        Pinned(scene, root, "Board", {0, 0.5f}, {0, 0.5f}, {boardSide, boardSide}, {pad, 0});
     Picture(board, SmallBoardTexture(), {1, 1, 1, 1});
     entry.figuresParent = &board;
 
-    const float textLeft = pad, textRight = buttonWidth + 2 * pad;
-    auto line = [&](const char* name, float top, float lineHeight, int size, Engine::Rgba colour) -> Engine::Text& {
+    const float textLeft = boardSide + 2 * pad, textRight = buttonWidth + 2 * pad;
+    auto line = [&](const char* name, float top, float lineHeight, int size,
+                    Engine::Rgba colour) -> Engine::Text& {
         Engine::SceneObject& o = scene.CreateObject(name, &root);
         Rect(o).Set({0, 1}, {1, 1}, {0, 1}, {-(textLeft + textRight), lineHeight}, {textLeft, -top});
         return Caption(o, size, colour, TextAlignment::MiddleLeft);
@@ -210,7 +218,8 @@ Engine::SceneObject& LoadedBoardTemplate(Engine::Scene& scene) {
 
     const float buttonHeight = (height - 2 * pad - 24) * 0.5f;
     auto button = [&](const char* name, const char* word, bool accent, float top, auto onClick) {
-        Engine::SceneObject& o = Pinned(scene, root, name, {1, 1}, {1, 1}, {buttonWidth, buttonHeight}, {-pad, -top});
+        Engine::SceneObject& o =
+            Pinned(scene, root, name, {1, 1}, {1, 1}, {buttonWidth, buttonHeight}, {-pad, -top});
         auto& face = o.AddComponent<Engine::Image>();
         face.sprite = RoundedRectSprite(int(buttonWidth), int(buttonHeight), 24);
         const Engine::Rgba colour = accent ? PanelStyle::accent : PanelStyle::control;
@@ -218,8 +227,8 @@ Engine::SceneObject& LoadedBoardTemplate(Engine::Scene& scene) {
         Pressable(o, face, colour).onClick.Subscribe(onClick);
         Engine::SceneObject& wordObject = scene.CreateObject("Word", &o);
         Rect(wordObject).Stretch();
-        Caption(wordObject, 40, accent ? PanelStyle::onAccent : PanelStyle::text, TextAlignment::MiddleCenter).text =
-            word;
+        Caption(wordObject, 40, accent ? PanelStyle::onAccent : PanelStyle::text, TextAlignment::MiddleCenter)
+            .text = word;
     };
     button("Resume", "Resume", true, pad, [&entry] { entry.OnSelect(); });
     button("Delete", "Delete", false, pad + buttonHeight + 24, [&entry] { entry.OnDelete(); });

@@ -32,8 +32,9 @@ void CameraWindow::Update() {
     cam->viewportRect = viewport;
     owns = true;
     const Engine::Vec2i screen = Engine::Screen::Size();
-    const float aspect = viewport.height > 0 ? viewport.width * float(screen.x) / (viewport.height * float(screen.y))
-                                             : framedAspect;
+    const float aspect = viewport.height > 0
+                             ? viewport.width * float(screen.x) / (viewport.height * float(screen.y))
+                             : framedAspect;
     const float widening = std::max(1.0f, framedAspect / std::max(aspect, 0.01f));
     const float half = fieldOfView * std::numbers::pi_v<float> / 360.0f;
     cam->fieldOfView = std::atan(std::tan(half) * widening) * 360.0f / std::numbers::pi_v<float>;

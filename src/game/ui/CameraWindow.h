@@ -13,7 +13,7 @@ namespace Chess::UI {
 class CameraWindow : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Camera> camera; // the main camera of the scene when none is given
-    float fieldOfView = 40.0f; // vertical, for a window of `framedAspect` or wider
+    float fieldOfView = 40.0f;          // vertical, for a window of `framedAspect` or wider
     float framedAspect = 1.5f;
 
     void Update() override;

@@ -37,7 +37,8 @@ void ListLayout::Arrange() {
         if (!rect) rect = &child.AddComponent<Engine::RectTransform>();
         const int column = i % perRow, row = i / perRow;
         const float top = float(row) * (cellHeight + spacing) - scroll;
-        rect->Set({0, 1}, {0, 1}, {0, 1}, {cellWidth, cellHeight}, {float(column) * (cellWidth + spacing), -top});
+        rect->Set({0, 1}, {0, 1}, {0, 1}, {cellWidth, cellHeight},
+                  {float(column) * (cellWidth + spacing), -top});
         if (scrolls) {
             const bool inside = top >= -0.5f && top + cellHeight <= area.height + 0.5f;
             if (child.IsActiveSelf() != inside) child.SetActive(inside);

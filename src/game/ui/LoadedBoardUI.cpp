@@ -44,17 +44,19 @@ void LoadedBoardUI::DrawBoard() {
     Engine::Scene& scene = Object().GetScene();
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
-            Engine::SceneObject& square = scene.Instantiate(manager->loadedBoardTileTemplate, figuresParent.Get());
+            Engine::SceneObject& square =
+                scene.Instantiate(manager->loadedBoardTileTemplate, figuresParent.Get());
             const int column = flipped ? 7 - x : x, row = flipped ? 7 - y : y;
             auto* rect = square.GetComponent<Engine::RectTransform>();
             if (!rect) rect = &square.AddComponent<Engine::RectTransform>();
-            rect->Set({float(column) / 8, float(row) / 8}, {float(column + 1) / 8, float(row + 1) / 8}, {0.5f, 0.5f},
-                      {0, 0});
+            rect->Set({float(column) / 8, float(row) / 8}, {float(column + 1) / 8, float(row + 1) / 8},
+                      {0.5f, 0.5f}, {0, 0});
             auto* image = square.GetComponent<Engine::Image>();
             if (!image) continue;
             const Chess::Figure figure = position.At(x, y);
-            Engine::TexturePtr picture =
-                figure != Chess::Figure::Empty && style ? style->figuresFX[std::size_t(figure)].sprite2D : nullptr;
+            Engine::TexturePtr picture = figure != Chess::Figure::Empty && style
+                                             ? style->figuresFX[std::size_t(figure)].sprite2D
+                                             : nullptr;
             image->sprite = picture;
             image->SetEnabled(picture != nullptr);
         }

@@ -47,8 +47,9 @@ void BoardConfigManager::InitBoards() {
     Engine::Scene& scene = Object().GetScene();
     const auto& configs = loadManager->boardConfigs;
     for (std::size_t i = 0; i < configs.size(); ++i) {
-        Engine::SceneObject& made = scene.Instantiate(previewTemplate, Engine::Vec3(boardDistance * float(i), 0, 0),
-                                                      Engine::Quat(1, 0, 0, 0), &Object());
+        Engine::SceneObject& made =
+            scene.Instantiate(previewTemplate, Engine::Vec3(boardDistance * float(i), 0, 0),
+                              Engine::Quat(1, 0, 0, 0), &Object());
         auto* preview = made.GetComponent<Chess::UI::BoardConfigOptionUI>();
         if (!preview || !configs[i]) {
             Engine::Log::Error("BoardConfigManager: a board preview cannot be made");
