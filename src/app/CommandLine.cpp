@@ -109,6 +109,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.game.continueInProgress = o.gameGiven = true;
              return {};
          }},
+        {"--unlock-all", "", "open the menu with every level unlocked, to try them out",
+         [](Options& o, const std::string&) -> std::string {
+             o.unlockAll = true;
+             return {};
+         }},
         {"--export-pgn", "NAME [FILE]", "write the saved game NAME as PGN to FILE or the terminal, no window",
          [](Options& o, const std::string& v) -> std::string {
              o.exportPgn = v;
@@ -140,6 +145,8 @@ std::string Conflicts(const std::set<std::string_view>& given, const Options& o)
         return "--export-pgn opens no window and takes no other option";
     if (o.gameGiven && o.scene != "main")
         return "the game options start the scene 'main', not '" + o.scene + "'";
+    if (o.unlockAll && o.scene != "menu")
+        return "--unlock-all unlocks the levels in the menu; it does not go with the scene '" + o.scene + "'";
     return {};
 }
 
@@ -182,6 +189,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (option->name == "--export-pgn" && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0)
             o.exportFile = args[++i];
     }
+    // A game asked for on the command line skips the menu.
+    if (o.gameGiven && !given.count("--scene")) o.scene = "main";
     if (const std::string conflict = Conflicts(given, o); !conflict.empty()) return {std::nullopt, conflict};
     if (!o.screenshot.empty() && !given.count("--frames")) o.frames = 1;
     return {o, {}};
