@@ -1,7 +1,8 @@
 // Start-up of the browser build in headless chromium: from navigation to the first frame drawn, and
 // how often the loop steps and draws after it (it draws only frames that show a change), over a few
-// fresh page loads. Also writes a phone-size screenshot of the game after 1. e4 and the bot's answer.
-//   NODE_PATH=<cache>/node/node_modules node bench/web/startup.js [RUNS] [SCREENSHOT.png]
+// fresh page loads of the page as it opens (the menu), or of ?scene=SCENE. Also writes a phone-size
+// screenshot of the game after 1. e4 and the bot's answer.
+//   NODE_PATH=<cache>/node/node_modules node bench/web/startup.js [RUNS] [SCREENSHOT.png] [SCENE]
 // (scripts/browser-tests installs puppeteer-core into the cache and prints where.)
 "use strict";
 
@@ -10,6 +11,7 @@ const Harness = require("../../tests/web/harness");
 (async () => {
   const runs = Number(process.argv[2] || 5);
   const screenshot = process.argv[3];
+  const query = process.argv[4] ? { scene: process.argv[4] } : {};
   const missing = Harness.missing();
   if (missing) {
     console.error(`cannot measure: ${missing}`);
@@ -19,7 +21,7 @@ const Harness = require("../../tests/web/harness");
   const rates = [];
   const drawRates = [];
   for (let i = 0; i < runs; ++i) {
-    const game = await Harness.open({ width: 390, height: 844, scale: 2 });
+    const game = await Harness.open({ width: 390, height: 844, scale: 2, query });
     startups.push(await game.page.evaluate(() => chess3d.startupMs));
     const sample = () => game.page.evaluate(() => [chess3d.frames(), chess3d.framesDrawn(), performance.now()]);
     const before = await sample();
@@ -28,14 +30,16 @@ const Harness = require("../../tests/web/harness");
     const seconds = (after[2] - before[2]) / 1000;
     rates.push((after[0] - before[0]) / seconds);
     drawRates.push((after[1] - before[1]) / seconds);
-    if (screenshot && i === runs - 1) {
-      await game.waitForStill("e2");
-      await game.tapSquare("e2");
-      await game.tapSquare("e4");
-      await game.waitForText("Moves/Text", (t) => /^1\. e4 \S+$/.test(t));
-      await game.frames(10);
-      await game.page.screenshot({ path: screenshot });
-    }
+    await game.close();
+  }
+  if (screenshot) {
+    const game = await Harness.open({ width: 390, height: 844, scale: 2, query: { scene: "main" } });
+    await game.waitForStill("e2");
+    await game.tapSquare("e2");
+    await game.tapSquare("e4");
+    await game.waitForText("Moves/Text", (t) => /^1\. e4 \S+$/.test(t));
+    await game.frames(10);
+    await game.page.screenshot({ path: screenshot });
     await game.close();
   }
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];

@@ -71,7 +71,9 @@ const std::vector<OptionSpec>& OptionTable() {
          "run the game's own loop S seconds untouched, print its CPU time and the frames it drew, exit (at "
          "most " +
              std::to_string(MaxBenchIdleSeconds) + ")",
-         [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchIdleSeconds, o.benchIdle); }},
+         [](Options& o, const std::string& v) {
+             return ParseBounded(v, 1, MaxBenchIdleSeconds, o.benchIdle);
+         }},
         {"--level", "N", "play the bot of level N, 1 to 8 (default: 1)",
          [](Options& o, const std::string& v) {
              o.gameGiven = true;
@@ -102,6 +104,16 @@ const std::vector<OptionSpec>& OptionTable() {
              o.gameGiven = true;
              return {};
          }},
+        {"--continue", "", "go on with the game that was being played when the game last closed",
+         [](Options& o, const std::string&) -> std::string {
+             o.game.continueInProgress = o.gameGiven = true;
+             return {};
+         }},
+        {"--unlock-all", "", "open the menu with every level unlocked, to try them out",
+         [](Options& o, const std::string&) -> std::string {
+             o.unlockAll = true;
+             return {};
+         }},
         {"--export-pgn", "NAME [FILE]", "write the saved game NAME as PGN to FILE or the terminal, no window",
          [](Options& o, const std::string& v) -> std::string {
              o.exportPgn = v;
@@ -125,12 +137,16 @@ std::string Conflicts(const std::set<std::string_view>& given, const Options& o)
     const bool botGame = has("--level") || has("--side");
     if (botGame && has("--two-players"))
         return "--level and --side choose a game against the bot; they do not go with --two-players";
+    if (has("--continue") && (botGame || has("--two-players") || has("--resume") || has("--style")))
+        return "--continue goes on with the game in progress as it was; it takes no other game option";
     if (has("--resume") && (botGame || has("--two-players")))
         return "--resume goes on with a saved game as it was; it takes no --level, --side or --two-players";
     if (has("--export-pgn") && given.size() > 1)
         return "--export-pgn opens no window and takes no other option";
     if (o.gameGiven && o.scene != "main")
         return "the game options start the scene 'main', not '" + o.scene + "'";
+    if (o.unlockAll && o.scene != "menu")
+        return "--unlock-all unlocks the levels in the menu; it does not go with the scene '" + o.scene + "'";
     return {};
 }
 
@@ -173,6 +189,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (option->name == "--export-pgn" && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0)
             o.exportFile = args[++i];
     }
+    // A game asked for on the command line skips the menu.
+    if (o.gameGiven && !given.count("--scene")) o.scene = "main";
     if (const std::string conflict = Conflicts(given, o); !conflict.empty()) return {std::nullopt, conflict};
     if (!o.screenshot.empty() && !given.count("--frames")) o.frames = 1;
     return {o, {}};

@@ -26,6 +26,7 @@ struct Options {
     // and open no window.
     std::optional<std::string> exportPgn;
     std::string exportFile;
+    bool unlockAll = false; // the menu opens with every level unlocked
 };
 
 // The largest accepted values: each keeps a run within memory one texture holds and within a

@@ -6,6 +6,7 @@
 #include "app/Platform.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
+#include "content/menu/MenuScene.h"
 
 #include <algorithm>
 #include <chrono>
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Frontend::Options& o = *parsed.options;
+    Content::MenuOptions().unlockAll = o.unlockAll;
     if (o.help) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;

@@ -3,6 +3,7 @@
 #include "content/DemoScene.h"
 #include "content/game/GameScene.h"
 #include "content/game/GameStart.h"
+#include "content/menu/MenuScene.h"
 #include "engine/util/Log.h"
 #include "game/ChessAdapters.h"
 #include "game/management/GameManager.h"
@@ -28,6 +29,7 @@ struct SceneEntry {
 
 // One list, so that what is registered and what is listed cannot drift apart.
 constexpr SceneEntry scenes[] = {
+    {"menu", BuildMenuScene},
     {"main", BuildMainScene},
     {"demo", BuildDemoScene},
 };
@@ -47,7 +49,7 @@ std::vector<std::string> SceneNames() {
 }
 
 std::string DefaultSceneName() {
-    return "main";
+    return "menu";
 }
 
 } // namespace Content

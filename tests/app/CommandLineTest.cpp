@@ -15,6 +15,8 @@ TEST(CommandLine, GoodArguments) {
     auto r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->scene, Content::DefaultSceneName());
+    EXPECT_EQ(r.options->scene, "menu");
+    EXPECT_FALSE(r.options->unlockAll);
     EXPECT_EQ(r.options->width, 540);
     EXPECT_EQ(r.options->height, 960);
 
@@ -38,6 +40,7 @@ TEST(CommandLine, GoodArguments) {
     r = ParseCommandLine({"--level", "8", "--side", "black", "--style", "Wood"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->gameGiven);
+    EXPECT_EQ(r.options->scene, "main") << "a game on the command line skips the menu";
     EXPECT_EQ(r.options->game.level, 8);
     EXPECT_FALSE(r.options->game.playerIsWhite);
     EXPECT_EQ(r.options->game.style, "Wood");
@@ -66,6 +69,15 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_EQ(r.options->frames, 3600);
     r = ParseCommandLine({"--bench-frames", "10000"});
     ASSERT_TRUE(r.options) << r.error;
+
+    r = ParseCommandLine({"--scene", "main", "--two-players"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->scene, "main");
+
+    r = ParseCommandLine({"--unlock-all"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->unlockAll);
+    EXPECT_EQ(r.options->scene, "menu");
 
     r = ParseCommandLine({"--help"});
     ASSERT_TRUE(r.options);
@@ -115,6 +127,9 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--scene", "demo", "--level", "2"}, "demo"},
         {{"--export-pgn"}, "--export-pgn"},
         {{"--export-pgn", "A", "--size", "100x100"}, "--export-pgn"},
+        {{"--scene", "menu", "--two-players"}, "menu"},
+        {{"--unlock-all", "--level", "2"}, "--unlock-all"},
+        {{"--unlock-all", "--scene", "demo"}, "--unlock-all"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);

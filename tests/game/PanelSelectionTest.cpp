@@ -4,7 +4,7 @@
 #include "engine/util/Log.h"
 #include "game/management/LoadManager.h"
 #include "game/ui/responsive/GameUI.h"
-#include "game/ui/responsive/IPanelVariant.h"
+#include "game/ui/responsive/MenuUI.h"
 
 #include <gtest/gtest.h>
 
@@ -33,22 +33,14 @@ Engine::Template GameVariant(Vec2i size) {
     };
 }
 
-class MenuVariant : public Engine::Behaviour, public Chess::UI::Responsive::IPanelVariant {
-public:
-    Vec2i size;
-    Engine::Ref<Engine::SceneObject> fx;
-    Vec2i Size() const override { return size; }
-    Engine::SceneObject* FX() const override { return fx.Get(); }
-};
-
 Engine::Template MenuVariantTemplate(Vec2i size) {
     return [size](Engine::Scene& scene) -> Engine::SceneObject& {
         auto& root = scene.CreateObject("Menu " + Name(size));
         auto& fx = scene.CreateObject("Panel", &root);
         fx.SetActive(false);
-        auto& ui = root.AddComponent<MenuVariant>();
-        ui.size = size;
-        ui.fx = &fx;
+        auto& ui = root.AddComponent<Chess::UI::Responsive::MenuUI>();
+        ui._size = size;
+        ui._fx = &fx;
         return root;
     };
 }

@@ -1,5 +1,6 @@
-// The browser build on the game scene, which the page opens: real taps play a move, the bot answers,
-// and a game saved through the panel's Save dialog is there to resume after a reload.
+// The browser build on the game: the page opens the menu, whose buttons lead to a game; real taps
+// play a move, the bot answers, and a game saved through the panel's Save dialog is there to resume
+// after a reload.
 "use strict";
 
 const { test, describe, before, after } = require("node:test");
@@ -11,13 +12,31 @@ const moves = "Moves/Text";
 // White's e4 and any answer of Black's, in SAN.
 const e4Answered = /^1\. e4 [a-hKQRBNO][a-h1-8x=+#O-]*$/;
 
+describe("the menu in the browser", { skip: missing || false }, () => {
+  test("opens first, and its buttons start a game of two players", async () => {
+    const game = await Harness.open();
+    try {
+      for (const button of ["New game", "Two players", "Play"]) {
+        await game.waitForStill(button);
+        await game.tapObject(button);
+      }
+      await game.waitForStill("Moves");
+      await game.waitForStill("e2");
+      assert.equal(await game.textOf(moves), "");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe("game scene in the browser", { skip: missing || false }, () => {
   let game;
   let answered;
-  before(async () => { game = await Harness.open({ width: 390, height: 844, scale: 2 }); });
+  before(async () => { game = await Harness.open({ width: 390, height: 844, scale: 2, query: { scene: "main" } }); });
   after(async () => { if (game) await game.close(); });
 
-  test("opens the game: the board's squares and an empty move list", async () => {
+  test("?scene=main opens the game: the board's squares and an empty move list", async () => {
     // The panel shows and the camera settles on the board a moment after the first frame.
     await game.waitForStill("Moves");
     await game.waitForStill("e2");

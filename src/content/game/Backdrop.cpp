@@ -5,22 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace Content {
 
 namespace {
 
-constexpr float halfSize = 40.0f;
-// Just under the thickest board's bottom, so no board sinks into it.
-constexpr float height = -0.33f;
 constexpr int textureSize = 128;
-// The lit middle, before the light falls on it (the renderer adds its own light and ambient).
-constexpr Engine::Rgba middle{0.40f, 0.43f, 0.48f, 1.0f};
-// Table units from the centre at which the fade begins and where it ends.
-constexpr float fadeFrom = 7.0f;
-constexpr float fadeTo = 26.0f;
 
-Engine::MeshPtr PlaneMesh() {
+Engine::MeshPtr PlaneMesh(float halfSize, float height) {
     auto mesh = std::make_shared<Engine::Mesh>();
     const float e = halfSize;
     mesh->vertices = {{{-e, height, -e}, {0, 1, 0}, {0, 0}},
@@ -33,17 +26,18 @@ Engine::MeshPtr PlaneMesh() {
 
 // The fade is drawn darker than the edge colour by the light the top face gets, so that the lit
 // table meets the unlit background without a seam.
-Engine::TexturePtr FadeTexture() {
+Engine::TexturePtr FadeTexture(const TableLook& look) {
     auto t = std::make_shared<Engine::Texture>();
     t->width = t->height = textureSize;
     t->rgba.resize(std::size_t(textureSize * textureSize * 4));
     constexpr float lightOnTop = 1.02f;
+    const Engine::Rgba middle = look.middle;
     for (int y = 0; y < textureSize; ++y)
         for (int x = 0; x < textureSize; ++x) {
-            const float u = ((float(x) + 0.5f) / float(textureSize) * 2.0f - 1.0f) * halfSize;
-            const float v = ((float(y) + 0.5f) / float(textureSize) * 2.0f - 1.0f) * halfSize;
+            const float u = ((float(x) + 0.5f) / float(textureSize) * 2.0f - 1.0f) * look.halfSize;
+            const float v = ((float(y) + 0.5f) / float(textureSize) * 2.0f - 1.0f) * look.halfSize;
             const float r = std::hypot(u, v);
-            float f = std::clamp((r - fadeFrom) / (fadeTo - fadeFrom), 0.0f, 1.0f);
+            float f = std::clamp((r - look.fadeFrom) / (look.fadeTo - look.fadeFrom), 0.0f, 1.0f);
             f = f * f * (3.0f - 2.0f * f);
             const float c[3] = {middle.r + (BackdropEdge.r / lightOnTop - middle.r) * f,
                                 middle.g + (BackdropEdge.g / lightOnTop - middle.g) * f,
@@ -58,15 +52,22 @@ Engine::TexturePtr FadeTexture() {
 
 } // namespace
 
+Engine::Template TableTemplate(const std::string& name, const TableLook& look) {
+    const Engine::MeshPtr mesh = PlaneMesh(look.halfSize, look.height);
+    const Engine::TexturePtr texture = FadeTexture(look);
+    return [name, mesh, texture](Engine::Scene& scene) -> Engine::SceneObject& {
+        Engine::SceneObject& root = scene.CreateObject(name);
+        auto& renderer = root.AddComponent<Engine::MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.texture = texture;
+        renderer.color = {1, 1, 1, 1};
+        return root;
+    };
+}
+
 Engine::SceneObject& BackdropTemplate(Engine::Scene& scene) {
-    static const Engine::MeshPtr mesh = PlaneMesh();
-    static const Engine::TexturePtr texture = FadeTexture();
-    Engine::SceneObject& root = scene.CreateObject("Table");
-    auto& renderer = root.AddComponent<Engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.texture = texture;
-    renderer.color = {1, 1, 1, 1};
-    return root;
+    static const Engine::Template table = TableTemplate("Table", TableLook{});
+    return table(scene);
 }
 
 } // namespace Content

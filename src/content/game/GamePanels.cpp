@@ -1,6 +1,6 @@
 #include "content/game/GamePanels.h"
 
-#include "content/game/BoardConfigs.h"
+#include "content/Loader.h"
 #include "content/game/GamePanelsCameras.h"
 #include "content/game/GamePanelsStyle.h"
 #include "content/game/GamePanelsWidgets.h"
@@ -243,12 +243,7 @@ std::vector<Engine::Template> GamePanelTemplates() {
 }
 
 void AddGameScreens(Engine::Scene& scene) {
-    if (!LoadManager::instance) {
-        auto& loader = scene.CreateObject("Loader").AddComponent<LoadManager>();
-        for (const Chess::Config::BoardConfig& config : BoardConfigs())
-            loader.boardConfigs.push_back(&config);
-        loader.gameUITemplates = GamePanelTemplates();
-    }
+    AddLoader(scene);
     scene.CreateObject("Screen Manager").AddComponent<ScreenManager>();
 }
 

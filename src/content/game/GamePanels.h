@@ -13,8 +13,8 @@ std::vector<Engine::Template> GamePanelTemplates();
 Engine::Template GamePanelTemplate(const GamePanelLayout& layout);
 
 // What the game scene needs of the screens: the loader with every panel variant and the board styles
-// (made here while no loader lives; the menu scene will make it first once it exists), and the
-// scene's screen watcher.
+// (made here when the game scene opens first, as from the command line), and the scene's screen
+// watcher.
 void AddGameScreens(Engine::Scene& scene);
 
 } // namespace Content

@@ -103,6 +103,19 @@ Shape Speaker() {
                   Polygon({{0.26f, 0.38f}, {0.48f, 0.20f}, {0.48f, 0.80f}, {0.26f, 0.62f}})});
 }
 
+Shape LockBody() {
+    const Shape body = Box({0.22f, 0.12f}, {0.78f, 0.54f}, 0.06f);
+    const Shape keyhole = Union({Disc({0.5f, 0.36f}, 0.065f), Box({0.475f, 0.20f}, {0.525f, 0.36f})});
+    return Cut(body, keyhole);
+}
+
+Shape LockShackle() {
+    const vec2 c{0.5f, 0.64f};
+    const float r = 0.17f, width = 0.09f;
+    return Union({Arc(c, r, 0.0f, 180.0f, width), Segment({c.x - r, 0.50f}, {c.x - r, c.y}, width),
+                  Segment({c.x + r, 0.50f}, {c.x + r, c.y}, width)});
+}
+
 Shape IconShape(PanelIcon icon) {
     switch (icon) {
     case PanelIcon::Undo: {
@@ -153,6 +166,30 @@ Shape IconShape(PanelIcon icon) {
         return Disc({0.5f, 0.5f}, 0.42f);
     case PanelIcon::Ring:
         return Arc({0.5f, 0.5f}, 0.40f, 0.0f, 360.0f, 0.07f);
+    case PanelIcon::Lock:
+        return Union({LockBody(), LockShackle()});
+    case PanelIcon::LockBody:
+        return LockBody();
+    case PanelIcon::LockShackle:
+        return LockShackle();
+    case PanelIcon::Chosen:
+        // A filled disc with the tick cut out of it.
+        return Cut(Disc({0.5f, 0.5f}, 0.42f), Union({Segment({0.28f, 0.50f}, {0.44f, 0.34f}, 0.10f),
+                                                     Segment({0.44f, 0.34f}, {0.74f, 0.66f}, 0.10f)}));
+    case PanelIcon::Previous:
+        return Union(
+            {Segment({0.62f, 0.18f}, {0.34f, 0.50f}, 0.12f), Segment({0.34f, 0.50f}, {0.62f, 0.82f}, 0.12f)});
+    case PanelIcon::Next:
+        return Union(
+            {Segment({0.38f, 0.18f}, {0.66f, 0.50f}, 0.12f), Segment({0.66f, 0.50f}, {0.38f, 0.82f}, 0.12f)});
+    case PanelIcon::Play:
+        return Polygon({{0.30f, 0.16f}, {0.82f, 0.50f}, {0.30f, 0.84f}});
+    case PanelIcon::Delete:
+        // A bin: lid, handle and a body with two slots.
+        return Union(
+            {Segment({0.18f, 0.76f}, {0.82f, 0.76f}, 0.08f), Segment({0.40f, 0.86f}, {0.60f, 0.86f}, 0.07f),
+             Cut(Polygon({{0.26f, 0.68f}, {0.30f, 0.12f}, {0.70f, 0.12f}, {0.74f, 0.68f}}),
+                 Union({Box({0.40f, 0.22f}, {0.45f, 0.58f}), Box({0.55f, 0.22f}, {0.60f, 0.58f})}))});
     case PanelIcon::NextLevel:
         return Union({Polygon({{0.20f, 0.18f}, {0.60f, 0.50f}, {0.20f, 0.82f}}),
                       Segment({0.74f, 0.20f}, {0.74f, 0.80f}, 0.12f)});

@@ -137,4 +137,31 @@ Engine::Button& PanelWidgets::WordButton(const Box& parent, const std::string& n
     return button;
 }
 
+PanelWidgets::Box PanelWidgets::CardButton(const Box& parent, const std::string& name, Engine::Rect rect,
+                                           Engine::TexturePtr picture, const std::string& title,
+                                           const std::string& line, std::function<void()> onClick,
+                                           Engine::Image** pictureOut) const {
+    const Box box = Place(parent, name, rect);
+    MakeButton(box, PanelStyle::control, std::move(onClick));
+    const float pad = Scaled(28);
+    const float side = std::min(rect.height - 2 * pad, Scaled(180));
+    const Box pictureBox =
+        Place(box, "Picture", {rect.x + pad, rect.y + (rect.height - side) * 0.5f, side, side});
+    auto& image = pictureBox.object->AddComponent<Engine::Image>();
+    image.sprite = std::move(picture);
+    image.color = {1, 1, 1, 1};
+    image.raycastTarget = false;
+    if (pictureOut) *pictureOut = &image;
+    const float textX = rect.x + pad + side + Scaled(32), textWidth = rect.x + rect.width - pad - textX;
+    const float titleHeight = float(TextSize(52)) * 1.4f, lineHeight = float(TextSize(36)) * 1.4f;
+    const float block = titleHeight + (line.empty() ? 0.0f : lineHeight);
+    const float top = rect.y + (rect.height + block) * 0.5f;
+    Label(box, "Title", {textX, top - titleHeight, textWidth, titleHeight}, title, TextSize(52),
+          PanelStyle::text, Engine::TextAlignment::MiddleLeft);
+    if (!line.empty())
+        Label(box, "Line", {textX, top - block, textWidth, lineHeight}, line, TextSize(36),
+              PanelStyle::mutedText, Engine::TextAlignment::MiddleLeft);
+    return box;
+}
+
 } // namespace Content

@@ -2,6 +2,7 @@
 
 #include "content/game/GamePanelsIcons.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -50,6 +51,12 @@ public:
     // A button showing a word, in the accent colour for the action a card offers.
     Engine::Button& WordButton(const Box& parent, const std::string& name, Engine::Rect rect,
                                const std::string& word, bool accent, std::function<void()> onClick) const;
+
+    // A large button: a picture on the left, a title and an optional line under it. The picture's image
+    // is returned through `pictureOut`.
+    Box CardButton(const Box& parent, const std::string& name, Engine::Rect rect, Engine::TexturePtr picture,
+                   const std::string& title, const std::string& line, std::function<void()> onClick,
+                   Engine::Image** pictureOut = nullptr) const;
 
     int TextSize(float phoneSize) const;
     float Scaled(float phoneUnits) const { return phoneUnits * textScale; }

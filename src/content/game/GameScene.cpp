@@ -13,6 +13,7 @@
 #include "engine/util/Rotation.h"
 #include "game/Layers.h"
 #include "game/ads/AdsManager.h"
+#include "game/management/GameInProgressKeeper.h"
 #include "game/management/GameManager.h"
 #include "game/visual/BoardVisuals.h"
 
@@ -103,6 +104,7 @@ void BuildGameScene(Engine::Scene& scene) {
     auto& ads = managerObject.AddComponent<AdsManager>();
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.AdsManager = &ads;
+    manager.keeper = &managerObject.AddComponent<GameInProgressKeeper>();
     manager.tilesLayer = Engine::Physics::LayerBit(Layers::Tiles);
     manager.cam3D = &cam3D;
     manager.cam2D = &cam2D;

@@ -6,6 +6,7 @@
 #include "game/management/BotLevels.h"
 #include "game/management/GameManager.h"
 #include "game/management/config/Config.h"
+#include "game/management/config/GameInProgress.h"
 #include <algorithm>
 
 namespace Content {
@@ -31,7 +32,20 @@ bool IsStyleName(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+std::string ContinueGameInProgress() {
+    const auto kept = Chess::Config::GameInProgress::Load();
+    if (!kept) return "there is no game in progress to continue";
+    const Chess::Config::BoardConfig* style = FindStyle(kept->style);
+    if (!style) {
+        Chess::Config::GameInProgress::Forget();
+        return "the game in progress was played on a board style that is gone: '" + kept->style + "'";
+    }
+    GameManager::LoadGame(*style, kept->game);
+    return {};
+}
+
 std::string StartGame(const GameStart& start) {
+    if (start.continueInProgress) return ContinueGameInProgress();
     if (!IsStyleName(start.style))
         return "no board style '" + start.style + "' (known: " + StyleNames() + ")";
     const Chess::Config::BoardConfig* style = FindStyle(start.style);

@@ -30,6 +30,7 @@ class GameUI;
 }
 
 class AdsManager;
+class GameInProgressKeeper;
 class BoardVisuals;
 class TileVisual;
 
@@ -68,6 +69,8 @@ public:
 
     // Settings, wired by the scene before it wakes.
     Engine::Ref<::AdsManager> AdsManager;
+    // Told when the game is left for the menu, so that the game in progress is not offered again.
+    Engine::Ref<GameInProgressKeeper> keeper;
     std::uint32_t tilesLayer = 0;
     Engine::Ref<Engine::Camera> cam3D;
     Engine::Ref<Engine::Camera> cam2D;

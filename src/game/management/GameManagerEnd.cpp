@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/management/BotLevels.h"
+#include "game/management/GameInProgressKeeper.h"
 #include "game/management/LoadManager.h"
 #include "game/management/MenuManager.h"
 
@@ -99,6 +100,7 @@ void GameManager::Undo() {
 }
 
 void GameManager::GoToMenu() {
+    if (keeper) keeper->Leave();
     if (AdsManager) AdsManager->ShowAd();
     Engine::Time::SetTimeScale(1.0f);
     if (LoadManager::instance) LoadManager::instance->DisableUI();

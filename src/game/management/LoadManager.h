@@ -6,7 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/util/Math.h"
 #include "game/ui/responsive/GameUI.h"
-#include "game/ui/responsive/IPanelVariant.h"
+#include "game/ui/responsive/MenuUI.h"
 #include "game/ui/responsive/UIVariantMap.h"
 
 #include <optional>
@@ -23,8 +23,7 @@ struct BoardConfig;
 class LoadManager : public Engine::Behaviour {
 public:
     using GameUI = Chess::UI::Responsive::GameUI;
-    // The menu's variants need only what every variant has until the menu's own panel type exists.
-    using MenuUI = Chess::UI::Responsive::IPanelVariant;
+    using MenuUI = Chess::UI::Responsive::MenuUI;
     template <typename T>
     using UIVariantMap = Chess::UI::Responsive::UIVariantMap<T>;
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/Headless.h"
 #include "engine/headless/HeadlessUi.h"
+#include "engine/headless/TempFolder.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
@@ -157,12 +158,14 @@ public:
     // Lines of the engine's log, the chess core's included.
     bool Logged(Engine::LogLevel level, std::string_view text) const { return log.Contains(level, text); }
 
-    // The runtime's store, in its own temporary folder.
+    // The runtime's store (opened on first use) and its file, in a temporary folder of the test's.
     Engine::Store& Store() { return runtime.GetStore(); }
+    std::filesystem::path StoreFile() const { return storeFolder.Path() / "store.sqlite"; }
 
     // Made before the store opens, so that every save of the scene is seen.
     StoreCommits commits;
-    Engine::Headless runtime{{1080, 1920}};
+    Engine::TempFolder storeFolder{"chess3d-game"};
+    Engine::Headless runtime{{1080, 1920}, StoreFile()};
     Engine::LogCapture log;
     double sceneStartedAt = 0;
 };

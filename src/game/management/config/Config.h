@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/management/config/GameRecord.h"
 #include "game/management/config/SavedGameData.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ public:
     Config() = delete;
 
     // Longer than any game played by hand; a count beyond it is damage, not a game.
-    static constexpr int MaxMovesCount = 10000;
+    static constexpr int MaxMovesCount = GameRecord::MaxMovesCount;
     // More names than a player would ever keep; a longer list is damage.
     static constexpr int MaxSavedGames = 10000;
 

@@ -5,6 +5,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "game/management/GameManager.h"
+#include "game/ui/responsive/CanvasFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void GameUI::OnActivated(const UIData* oldData) {
 }
 
 float GameUI::MatchWidthOrHeightFor(Engine::Vec2i screen) const {
-    return Aspect(screen) < Aspect(_size) ? 0.0f : 1.0f;
+    return MatchWidthOrHeight(_size, screen);
 }
 
 float GameUI::WideningFor(Engine::Vec2i screen) const {
