@@ -40,6 +40,7 @@ std::string UsageText() {
            Content::StyleNames() +
            " (default: Marble)\n"
            "  --resume NAME         go on with the saved game of that name\n"
+           "  --settings FILE       the build's settings (default: chess3d.ini next to the program)\n"
            "  --help                show this text\n";
 }
 
@@ -89,6 +90,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return {std::nullopt, "--style needs one of " + Content::StyleNames() + ", got '" + v + "'"};
             o.game.style = v;
             o.gameGiven = true;
+        } else if (a == "--settings") {
+            if (!value(v) || v.empty()) return {std::nullopt, "--settings needs a file name"};
+            o.settingsFile = v;
         } else if (a == "--resume") {
             if (!value(v) || v.empty()) return {std::nullopt, "--resume needs the name of a saved game"};
             o.game.resume = v;

@@ -2,6 +2,8 @@
 
 #include "app/FrameSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputState.h"
+#include "engine/util/Settings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,12 +20,14 @@ public:
     // The runtime has content's scenes and keeps its store in `storeFile` (in memory when empty).
     // `prepare` runs once the runtime and its store exist, before the first scene loads (a game's
     // entry point, say); what it throws leaves the constructor. Throws std::invalid_argument for a
-    // scene name that is not registered.
+    // scene name that is not registered, or for an advert setting out of range. The runtime shows
+    // house adverts as `settings` say.
     EngineSource(const std::string& firstScene, int width, int height, std::filesystem::path storeFile = {},
-                 const std::function<void()>& prepare = {});
+                 const std::function<void()>& prepare = {}, const Engine::Settings& settings = {});
     ~EngineSource() override;
 
-    Engine::InputState& Input() override { return runtime.Input(); }
+    // While an advert is on screen its overlay takes the input, so the game behind it gets none.
+    Engine::InputState& Input() override;
     void SetScreenSize(int width, int height) override { runtime.SetScreenSize({width, height}); }
     // A behaviour's error is logged and the game goes on, as a shipped game would.
     void Step(float deltaSeconds) override;
@@ -36,6 +40,7 @@ public:
 private:
     Engine::Runtime runtime;
     std::unordered_map<std::uint64_t, int> channels; // audio source id -> mixer channel
+    Engine::InputState advertInput;
 };
 
 } // namespace Frontend
