@@ -62,15 +62,7 @@ protected:
     }
     Engine::Ads::AdScreen& Layer() { return Engine::Ads::AdScreen::Of(Runtime()); }
 
-    Image Frames(int n) {
-        Image img;
-        for (int i = 0; i < n; ++i) {
-            app->Frame(1.0f / 60.0f);
-            if (i == n - 1) img = app->Capture();
-            app->Present();
-        }
-        return img;
-    }
+    Image Frames(int n) { return AppTests::RunFrames(*app, n); }
     // A click as the window system delivers it: window pixels from the top left.
     static void Click(Engine::Vec2 fromBottom) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
