@@ -43,15 +43,33 @@ App::~App() {
 }
 
 void App::Frame(float deltaSeconds) {
+    if (Step(deltaSeconds)) Draw();
+}
+
+bool App::FrameOnDemand(float deltaSeconds) {
+    if (!Step(deltaSeconds) || !(source->ShownChanged() || repaintNeeded)) return false;
+    Draw();
+    return true;
+}
+
+bool App::Step(float deltaSeconds) {
     const auto polled = std::chrono::steady_clock::now();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input->Handle(e, source->Input());
+    while (SDL_PollEvent(&e)) {
+        // The window system may have dropped what was on screen; the scene itself is unchanged.
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_RESTORED))
+            repaintNeeded = true;
+        input->Handle(e, source->Input());
+    }
     // A programmatic resize may not have sent its event yet; the window's own size is the truth.
     int ww, wh, dw, dh;
     window->Size(ww, wh);
     window->DrawableSize(dw, dh);
     input->SetSizes(ww, wh, dw, dh);
     sizeChangedLastFrame = input->TakeSizeChange();
+    if (sizeChangedLastFrame) repaintNeeded = true;
     if (input->QuitRequested()) quit = true;
 
     timing.events = MsSince(polled);
@@ -62,20 +80,29 @@ void App::Frame(float deltaSeconds) {
     source->Step(deltaSeconds);
     source->Mix(*audio);
     audio->Sweep();
-
     timing.step = MsSince(started);
+    timing.draw = 0;
+    return visible;
+}
+
+void App::Draw() {
     const auto drawStarted = std::chrono::steady_clock::now();
-    if (!visible) {
-        timing.draw = 0;
-        return;
-    }
+    int dw, dh;
+    window->DrawableSize(dw, dh);
     // Reused from frame to frame so that its lists keep their storage.
     draw.cameras.clear();
     draw.meshes.clear();
     draw.canvases.clear();
     source->Collect(draw, dw, dh);
     renderer->Draw(draw, dw, dh);
+    repaintNeeded = false;
     timing.draw = MsSince(drawStarted);
+}
+
+void App::DrawNothing() {
+    int dw, dh;
+    window->DrawableSize(dw, dh);
+    renderer->DrawNothing(draw.emptyBackground, dw, dh);
 }
 
 Image App::Capture() const {

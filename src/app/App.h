@@ -30,6 +30,11 @@ public:
 
     // Polls SDL events, steps the source by deltaSeconds and draws; does not swap.
     void Frame(float deltaSeconds);
+    // The same, but draws only when the step changed what shows or the window lost its pixels (it was
+    // uncovered, resized or shown again); returns whether it drew, and so whether to Present.
+    bool FrameOnDemand(float deltaSeconds);
+    // Clears the window and draws nothing else: the bare cost of a frame, for --bench-frames.
+    void DrawNothing();
     Image Capture() const;
     void Present();
     bool QuitRequested() const;
@@ -45,6 +50,7 @@ public:
         double events = 0, step = 0, draw = 0, present = 0;
     };
     const Timing& LastTiming() const { return timing; }
+    const Renderer::Stats& LastDrawStats() const { return renderer->LastStats(); }
     // Where start-up went, in milliseconds: window and context, shaders, audio device, the source
     // (for the game: assets and the first scene's registration).
     struct Startup {
@@ -54,6 +60,10 @@ public:
     void DrawableSize(int& w, int& h) const { window->DrawableSize(w, h); }
 
 private:
+    // Events, the screen size and the source's step; false when the window has no pixels to draw.
+    bool Step(float deltaSeconds);
+    void Draw();
+
     // Order matters: the renderer's GL objects go before the context, the source before both.
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
@@ -64,6 +74,7 @@ private:
     bool quit = false;
     bool vsynced = false;
     bool sizeChangedLastFrame = false;
+    bool repaintNeeded = true;
     Timing timing;
     Startup startup;
 };

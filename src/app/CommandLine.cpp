@@ -1,117 +1,187 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <set>
+#include <string_view>
 
 namespace Frontend {
 
 namespace {
 
-bool ParsePositive(const std::string& text, int& out) {
+// Empty when text is a whole number from min to max, else what was wrong.
+std::string ParseBounded(const std::string& text, int min, int max, int& out) {
     int value = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end || value <= 0) return false;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end || value < min || value > max)
+        return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     out = value;
-    return true;
+    return {};
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
+std::string ParseSize(const std::string& text, int& w, int& h) {
+    const std::string expected =
+        "WIDTHxHEIGHT in pixels (e.g. 540x960), each side from 1 to " + std::to_string(MaxWindowSide);
     const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    return ParsePositive(text.substr(0, x), w) && ParsePositive(text.substr(x + 1), h) && w <= 16384 &&
-           h <= 16384;
+    if (x == std::string::npos) return expected;
+    int width = 0;
+    int height = 0;
+    if (!ParseBounded(text.substr(0, x), 1, MaxWindowSide, width).empty() ||
+        !ParseBounded(text.substr(x + 1), 1, MaxWindowSide, height).empty())
+        return expected;
+    w = width;
+    h = height;
+    return {};
+}
+
+// One option: its name, the name of its value (empty for a flag), its help line, and how it sets
+// the options from a value that is not empty, returning what the value should have been when it is
+// wrong. New options are one more row.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;
+    std::string help;
+    std::string (*apply)(Options&, const std::string& value);
+};
+
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--scene", "NAME", "first scene to open (default: " + Content::DefaultSceneName() + ")",
+         [](Options& o, const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
+        {"--size", "WxH",
+         "window size in pixels (default: 540x960, at most " + std::to_string(MaxWindowSide) + " a side)",
+         [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }},
+        {"--screenshot", "FILE", "render --frames frames, write the last one to FILE as PNG, exit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--frames", "N",
+         "frames to render before the screenshot (default: 1, at most " + std::to_string(MaxFrames) + ")",
+         [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxFrames, o.frames); }},
+        {"--bench-frames", "N",
+         "render N frames, print start-up and frame times, exit (at most " + std::to_string(MaxBenchFrames) +
+             ")",
+         [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchFrames, o.benchFrames); }},
+        {"--bench-idle", "S",
+         "run the game's own loop S seconds untouched, print its CPU time and the frames it drew, exit (at "
+         "most " +
+             std::to_string(MaxBenchIdleSeconds) + ")",
+         [](Options& o, const std::string& v) {
+             return ParseBounded(v, 1, MaxBenchIdleSeconds, o.benchIdle);
+         }},
+        {"--level", "N", "play the bot of level N, 1 to 8 (default: 1)",
+         [](Options& o, const std::string& v) {
+             o.gameGiven = true;
+             return ParseBounded(v, 1, 8, o.game.level);
+         }},
+        {"--side", "white|black", "the side the player takes against the bot (default: white)",
+         [](Options& o, const std::string& v) -> std::string {
+             if (v != "white" && v != "black") return "white or black";
+             o.game.playerIsWhite = v == "white";
+             o.gameGiven = true;
+             return {};
+         }},
+        {"--two-players", "", "two players on this device, no bot",
+         [](Options& o, const std::string&) -> std::string {
+             o.game.twoPlayers = o.gameGiven = true;
+             return {};
+         }},
+        {"--style", "NAME", "board style: " + Content::StyleNames() + " (default: Marble)",
+         [](Options& o, const std::string& v) -> std::string {
+             if (!Content::IsStyleName(v)) return "one of " + Content::StyleNames();
+             o.game.style = v;
+             o.gameGiven = true;
+             return {};
+         }},
+        {"--resume", "NAME", "go on with the saved game of that name",
+         [](Options& o, const std::string& v) -> std::string {
+             o.game.resume = v;
+             o.gameGiven = true;
+             return {};
+         }},
+        {"--settings", "FILE", "the build's settings (default: chess3d.ini next to the program)",
+         [](Options& o, const std::string& v) -> std::string {
+             o.settingsFile = v;
+             return {};
+         }},
+        {"--export-pgn", "NAME [FILE]", "write the saved game NAME as PGN to FILE or the terminal, no window",
+         [](Options& o, const std::string& v) -> std::string {
+             o.exportPgn = v;
+             return {};
+         }},
+        {"--help", "", "show this text",
+         [](Options& o, const std::string&) -> std::string {
+             o.help = true;
+             return {};
+         }},
+    };
+    return table;
+}
+
+// Options that only mean something beside another one, and runs or games that cannot be combined.
+std::string Conflicts(const std::set<std::string_view>& given, const Options& o) {
+    const auto has = [&](std::string_view name) { return given.count(name) > 0; };
+    if (has("--frames") && !has("--screenshot")) return "--frames only makes sense with --screenshot";
+    const int runs = int(has("--screenshot")) + int(has("--bench-frames")) + int(has("--bench-idle"));
+    if (runs > 1) return "--screenshot, --bench-frames and --bench-idle are different runs: give one of them";
+    const bool botGame = has("--level") || has("--side");
+    if (botGame && has("--two-players"))
+        return "--level and --side choose a game against the bot; they do not go with --two-players";
+    if (has("--resume") && (botGame || has("--two-players")))
+        return "--resume goes on with a saved game as it was; it takes no --level, --side or --two-players";
+    if (has("--export-pgn") && given.size() > 1)
+        return "--export-pgn opens no window and takes no other option";
+    if (o.gameGiven && o.scene != "main")
+        return "the game options start the scene 'main', not '" + o.scene + "'";
+    return {};
 }
 
 } // namespace
 
 std::string UsageText() {
-    return "usage: chess3d [options]\n"
-           "  --scene NAME          first scene to open (default: " +
-           Content::DefaultSceneName() +
-           ")\n"
-           "  --size WxH            window size in pixels (default: 540x960)\n"
-           "  --screenshot FILE     render --frames frames, write them to FILE as PNG, exit\n"
-           "  --frames N            frames to render before the screenshot (default: 1)\n"
-           "  --bench-frames N      render N frames, print start-up and frame times, exit\n"
-           "  --level N             play the bot of level N, 1 to 8 (default: 1)\n"
-           "  --side white|black    the side the player takes against the bot (default: white)\n"
-           "  --two-players         two players on this device, no bot\n"
-           "  --style NAME          board style: " +
-           Content::StyleNames() +
-           " (default: Marble)\n"
-           "  --resume NAME         go on with the saved game of that name\n"
-           "  --settings FILE       the build's settings (default: chess3d.ini next to the program)\n"
-           "  --help                show this text\n";
+    std::string text = "usage: chess3d [options]\n";
+    for (const OptionSpec& option : OptionTable()) {
+        std::string left = "  ";
+        left += option.name;
+        if (!option.valueName.empty()) left.append(" ").append(option.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 1, 24), ' ');
+        text += left + option.help + "\n";
+    }
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
-    bool framesGiven = false;
-    bool levelGiven = false, sideGiven = false;
+    std::set<std::string_view> given;
+    const auto& table = OptionTable();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--scene") {
-            if (!value(v) || v.empty()) return {std::nullopt, "--scene needs a scene name"};
-            o.scene = v;
-        } else if (a == "--screenshot") {
-            if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
-            o.screenshot = v;
-        } else if (a == "--frames") {
-            if (!value(v) || !ParsePositive(v, o.frames))
-                return {std::nullopt, "--frames needs a positive whole number, got '" + v + "'"};
-            framesGiven = true;
-        } else if (a == "--bench-frames") {
-            if (!value(v) || !ParsePositive(v, o.benchFrames))
-                return {std::nullopt, "--bench-frames needs a positive whole number, got '" + v + "'"};
-        } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height))
-                return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels (e.g. 540x960), got '" + v + "'"};
-        } else if (a == "--level") {
-            if (!value(v) || !ParsePositive(v, o.game.level) || o.game.level > 8)
-                return {std::nullopt, "--level needs a level from 1 to 8, got '" + v + "'"};
-            levelGiven = o.gameGiven = true;
-        } else if (a == "--side") {
-            if (!value(v) || (v != "white" && v != "black"))
-                return {std::nullopt, "--side needs white or black, got '" + v + "'"};
-            o.game.playerIsWhite = v == "white";
-            sideGiven = o.gameGiven = true;
-        } else if (a == "--two-players") {
-            o.game.twoPlayers = o.gameGiven = true;
-        } else if (a == "--style") {
-            if (!value(v) || !Content::IsStyleName(v))
-                return {std::nullopt, "--style needs one of " + Content::StyleNames() + ", got '" + v + "'"};
-            o.game.style = v;
-            o.gameGiven = true;
-        } else if (a == "--settings") {
-            if (!value(v) || v.empty()) return {std::nullopt, "--settings needs a file name"};
-            o.settingsFile = v;
-        } else if (a == "--resume") {
-            if (!value(v) || v.empty()) return {std::nullopt, "--resume needs the name of a saved game"};
-            o.game.resume = v;
-            o.gameGiven = true;
-        } else {
-            return {std::nullopt, "unknown argument '" + a + "'"};
+        const std::string_view name = a == "-h" ? "--help" : std::string_view(a);
+        const auto option = std::find_if(table.begin(), table.end(),
+                                         [&](const OptionSpec& spec) { return spec.name == name; });
+        if (option == table.end()) return {std::nullopt, "unknown argument '" + a + "'"};
+        if (!given.insert(option->name).second)
+            return {std::nullopt, std::string(option->name) + " given more than once"};
+        std::string value;
+        if (!option->valueName.empty()) {
+            // No option of ours means anything by an empty value.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return {std::nullopt, std::string(option->name) + " needs " + std::string(option->valueName)};
+            value = args[++i];
         }
+        if (const std::string expected = option->apply(o, value); !expected.empty())
+            return {std::nullopt, std::string(option->name) + " needs " + expected + ", got '" + value + "'"};
+        // The export's file is its optional second value: whatever follows that is not an option.
+        if (option->name == "--export-pgn" && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0)
+            o.exportFile = args[++i];
     }
-    if (framesGiven && o.screenshot.empty() && o.benchFrames == 0)
-        return {std::nullopt, "--frames only makes sense with --screenshot"};
-    if (!o.screenshot.empty() && !framesGiven) o.frames = 1;
-    // Options that could not take effect are refused rather than ignored.
-    if ((levelGiven || sideGiven) && (o.game.twoPlayers || !o.game.resume.empty()))
-        return {std::nullopt, "--level and --side choose a new game against the bot; they do not go with " +
-                                  std::string(o.game.twoPlayers ? "--two-players" : "--resume")};
-    if (o.game.twoPlayers && !o.game.resume.empty())
-        return {std::nullopt, "--two-players starts a new game; it does not go with --resume"};
-    if (o.gameGiven && o.scene != "main")
-        return {std::nullopt, "the game options start the scene 'main', not '" + o.scene + "'"};
+    if (const std::string conflict = Conflicts(given, o); !conflict.empty()) return {std::nullopt, conflict};
+    if (!o.screenshot.empty() && !given.count("--frames")) o.frames = 1;
     return {o, {}};
 }
 

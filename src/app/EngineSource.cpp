@@ -87,21 +87,27 @@ Engine::InputState& EngineSource::Input() {
 
 void EngineSource::Step(float deltaSeconds) {
     Engine::Ads::AdScreen& adverts = Engine::Ads::AdScreen::Of(runtime);
+    advertChanged = false;
     if (adverts.Showing()) {
         advertInput.BeginFrame();
         const Engine::Vec2i size = runtime.ScreenSize();
         AdOverlay::Press(advertInput, adverts, size.x, size.y);
+        advertChanged = !adverts.Showing();
     }
     try {
         runtime.Step(deltaSeconds);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("a behaviour failed: ") + e.what());
     }
+    // Taken on screen right after the step that asked for it. Presses meant for the game before it
+    // came up are not carried over to the advert.
+    if (AdOverlay::Open(adverts)) {
+        advertInput = Engine::InputState();
+        advertChanged = true;
+    }
 }
 
 void EngineSource::Collect(FrameDraw& out, int width, int height) {
-    // Presses meant for the game before the advert came up are not carried over to the advert.
-    if (AdOverlay::Open(Engine::Ads::AdScreen::Of(runtime))) advertInput = Engine::InputState();
     const Engine::Scene& scene = runtime.GetScene();
     for (Engine::Camera* cam : Engine::Camera::AllCameras(scene)) {
         CameraDraw c;
@@ -123,6 +129,10 @@ void EngineSource::Collect(FrameDraw& out, int width, int height) {
         m.colour = Colour(r->color);
         m.model = r->Object().WorldMatrix();
         m.layer = r->Object().Layer();
+        const Engine::Bounds b = r->LocalBounds();
+        m.bounded = true;
+        m.localMin = b.Min();
+        m.localMax = b.Max();
         out.meshes.push_back(std::move(m));
     }
     for (Engine::Canvas* canvas : Engine::Canvas::RootCanvases(scene)) {

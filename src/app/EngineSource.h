@@ -34,6 +34,9 @@ public:
     void Collect(FrameDraw& out, int width, int height) override;
     void Mix(AudioDevice& audio) override;
     bool QuitRequested() const override { return runtime.IsQuitRequested(); }
+    // The advert layer counts too: an advert coming up or going away is a new picture.
+    bool ShownChanged() const override { return runtime.ShownChanged() || advertChanged; }
+    double SecondsUntilNextFrame() const override { return runtime.SecondsUntilNextFrame(); }
 
     Engine::Runtime& GetRuntime() { return runtime; }
 
@@ -41,6 +44,7 @@ private:
     Engine::Runtime runtime;
     std::unordered_map<std::uint64_t, int> channels; // audio source id -> mixer channel
     Engine::InputState advertInput;
+    bool advertChanged = false; // the advert layer opened or closed in the last step
 };
 
 } // namespace Frontend

@@ -18,6 +18,10 @@ struct MeshDraw {
     glm::vec4 colour{1.0f};
     Engine::TexturePtr texture; // may be empty
     int layer = 0;
+    // The mesh's box in its own space, when known: a mesh whose box lies outside a camera's view is
+    // not sent to the GPU for that camera.
+    bool bounded = false;
+    glm::vec3 localMin{0.0f}, localMax{0.0f};
 };
 
 // One widget of a canvas, in canvas units with y up. Images fill `rect`; text is laid out inside it.

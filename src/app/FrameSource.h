@@ -20,6 +20,11 @@ public:
     virtual void Collect(FrameDraw& out, int width, int height) = 0;
     virtual void Mix(AudioDevice& audio) = 0;
     virtual bool QuitRequested() const = 0;
+    // Whether the last Step changed what shows; a source that cannot tell says it did.
+    virtual bool ShownChanged() const { return true; }
+    // Real seconds the loop may sleep before the next Step is needed (0: at the next frame); see
+    // Engine::Runtime::SecondsUntilNextFrame.
+    virtual double SecondsUntilNextFrame() const { return 0; }
 };
 
 } // namespace Frontend

@@ -1,24 +1,31 @@
 #include "app/Painter.h"
 
+#include <cstddef>
+
 namespace Frontend {
 
 namespace {
 
+// Per instance: the model matrix, its normal matrix and the tint, so that the figures sharing a mesh
+// go in one draw call.
 const char* litVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColour;
 uniform mat4 uViewProj;
-uniform mat3 uNormal;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
+out vec4 vColour;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vColour = aColour;
     gl_Position = uViewProj * world;
 }
 )";
@@ -28,22 +35,37 @@ precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
-uniform vec4 uColour;
+in vec4 vColour;
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
+uniform float uRim;
 layout(location = 0) out vec4 fragColour;
 void main() {
-    vec4 base = uColour * texture(uTexture, vUv);
+    vec4 base = vColour * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uLightDir), 0.0);
     vec3 toEye = normalize(uEye - vWorld);
     vec3 halfway = normalize(uLightDir + toEye);
-    float shine = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 32.0) * 0.25 : 0.0;
+    // x^32 by squaring: a software renderer pays dearly for pow() on every pixel.
+    float s = max(dot(n, halfway), 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    float shine = diffuse > 0.0 ? s * 0.25 : 0.0;
     vec3 rgb = base.rgb * (uAmbient + uLightColour * diffuse) + uLightColour * shine;
+    // The edge of an upright curved surface, where it turns away from the eye, is pushed away from
+    // its own brightness: dark figures get a light rim against a dark backdrop, light ones a darker
+    // outline against a light figure behind them. Flat tops (board, table) stay as they are.
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float edge = facing * facing * facing * (1.0 - abs(n.y)) * uRim;
+    float brightness = dot(rgb, vec3(0.30, 0.59, 0.11));
+    rgb = mix(rgb, vec3(brightness < 0.45 ? 0.75 : 0.25), edge);
     fragColour = vec4(rgb, base.a);
 }
 )";
@@ -75,10 +97,8 @@ void main() {
 Painter::Painter() {
     lit = std::make_unique<GlProgram>(litVertex, litFragment);
     flat = std::make_unique<GlProgram>(flatVertex, flatFragment);
-    litModel = lit->Location("uModel");
     litViewProj = lit->Location("uViewProj");
-    litNormal = lit->Location("uNormal");
-    litColour = lit->Location("uColour");
+    litRim = lit->Location("uRim");
     litTex = lit->Location("uTexture");
     litLightDir = lit->Location("uLightDir");
     litLightColour = lit->Location("uLightColour");
@@ -99,6 +119,8 @@ Painter::Painter() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindVertexArray(0);
 
+    glGenBuffers(1, &instanceVbo);
+
     const unsigned char px[4] = {255, 255, 255, 255};
     white = UploadTexture(1, 1, px, false);
 
@@ -108,6 +130,7 @@ Painter::Painter() {
 
 Painter::~Painter() {
     glDeleteTextures(1, &white);
+    glDeleteBuffers(1, &instanceVbo);
     glDeleteBuffers(1, &quadVbo);
     glDeleteVertexArrays(1, &quadVao);
 }
@@ -142,6 +165,7 @@ void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye,
     lit->Set(litLightColour, light.colour);
     lit->Set(litAmbient, light.ambient);
     lit->Set(litEye, eye);
+    lit->Set(litRim, light.rim);
     lit->Set(litTex, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -150,17 +174,32 @@ void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye,
     glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
-void Painter::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, GLuint texture) {
-    if (mesh.indexCount == 0) return;
+MeshInstance::MeshInstance(const glm::mat4& model, const glm::vec4& colour)
+    : model(model), normal(glm::transpose(glm::inverse(glm::mat3(model)))), colour(colour) {}
+
+void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& instances, GLuint texture,
+                       bool seeThrough) {
+    if (mesh.indexCount == 0 || instances.empty()) return;
     lit->Use();
-    lit->Set(litModel, model);
-    lit->Set(litNormal, glm::transpose(glm::inverse(glm::mat3(model))));
-    lit->Set(litColour, colour);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
-    glDepthMask(colour.a >= 1.0f ? GL_TRUE : GL_FALSE);
+    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+    // The mesh's own attributes are 0-2; each column of the matrices is an attribute of its own.
+    const auto stride = GLsizei(sizeof(MeshInstance));
+    auto column = [&](GLuint location, int size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, (void*)offset);
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) column(3 + c, 4, offsetof(MeshInstance, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c) column(7 + c, 3, offsetof(MeshInstance, normal) + c * sizeof(glm::vec3));
+    column(10, 4, offsetof(MeshInstance, colour));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(instances.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace Frontend {
 
@@ -14,6 +15,15 @@ struct Lighting {
     glm::vec3 towardsLight = glm::normalize(glm::vec3(0.5f, 1.0f, 0.3f));
     glm::vec3 colour{0.72f, 0.71f, 0.68f};
     glm::vec3 ambient{0.40f, 0.40f, 0.44f};
+    float rim = 0.9f; // how far the edges of upright curved surfaces move from their own brightness
+};
+
+// One placement of a mesh in an instanced draw, laid out as the lit shader reads it.
+struct MeshInstance {
+    MeshInstance(const glm::mat4& model, const glm::vec4& colour);
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 colour;
 };
 
 // The two GL programs and the calls that draw with them: lit meshes and flat quads.
@@ -31,7 +41,9 @@ public:
     // front faces flips with it.
     void BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light,
                      bool mirrored);
-    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& colour, GLuint texture);
+    // Every instance in one call; see-through ones leave the depth buffer as it is.
+    void DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& instances, GLuint texture,
+                  bool seeThrough);
     // Draws the unit quad (0,0)-(1,1) through `transform` into clip space. texture 0 draws flat colour.
     // A world-space canvas keeps the depth test; screen-space UI turns it off.
     void DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLuint texture,
@@ -42,10 +54,9 @@ public:
 private:
     std::unique_ptr<GlProgram> lit;
     std::unique_ptr<GlProgram> flat;
-    GLint litModel, litViewProj, litNormal, litColour, litTex, litLightDir, litLightColour, litAmbient,
-        litEye;
+    GLint litViewProj, litTex, litLightDir, litLightColour, litAmbient, litEye, litRim;
     GLint flatTransform, flatColour, flatTex, flatUv;
-    GLuint quadVao = 0, quadVbo = 0, white = 0;
+    GLuint quadVao = 0, quadVbo = 0, white = 0, instanceVbo = 0;
 };
 
 } // namespace Frontend

@@ -47,6 +47,7 @@ void Renderer::DrawText(const UiDraw& item, const glm::mat4& toClip, float pixel
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, 0.0f));
     m = glm::scale(m, glm::vec3(w, h, 1.0f));
     painter.DrawQuad(toClip * m, item.colour, img.texture, {0, 0, 1, 1}, depthTest);
+    ++stats.quads;
 }
 
 void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit,
@@ -61,10 +62,52 @@ void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, flo
         m = glm::scale(m, glm::vec3(r.width, r.height, 1.0f));
         const GLuint tex = item.sprite ? cache.Texture(item.sprite) : 0;
         painter.DrawQuad(toClip * m, item.colour, tex, {0, 0, 1, 1}, depthTest);
+        ++stats.quads;
     }
 }
 
+namespace {
+
+// Conservative: only a box with all eight corners beyond one side of the view is outside.
+bool OutsideView(const MeshDraw& m, const glm::mat4& viewProj) {
+    if (!m.bounded) return false;
+    const glm::mat4 toClip = viewProj * m.model;
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? m.localMax.x : m.localMin.x,
+                          (corner & 2) ? m.localMax.y : m.localMin.y,
+                          (corner & 4) ? m.localMax.z : m.localMin.z);
+        const glm::vec4 c = toClip * glm::vec4(p, 1.0f);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (int side : outside)
+        if (side == 8) return true;
+    return false;
+}
+
+} // namespace
+
+void Renderer::DrawBatch(const Batch& batch, bool seeThrough) {
+    const GpuMesh& gpu = cache.Mesh(batch.first->mesh);
+    painter.DrawMesh(gpu, batch.instances, batch.first->texture ? cache.Texture(batch.first->texture) : 0,
+                     seeThrough);
+    ++stats.meshDrawCalls;
+    stats.triangles += std::int64_t(gpu.indexCount / 3) * std::int64_t(batch.instances.size());
+}
+
+void Renderer::DrawNothing(const glm::vec4& colour, int width, int height) {
+    stats = {};
+    painter.Viewport(0, 0, width, height);
+    painter.Clear(colour, true, true);
+}
+
 void Renderer::Draw(const FrameDraw& frame, int width, int height) {
+    stats = {};
     painter.Viewport(0, 0, width, height);
     painter.Clear(frame.emptyBackground, true, true);
 
@@ -86,20 +129,38 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
         // Opaque first, then see-through meshes from far to near, so that what lies behind each of
         // them is already drawn when it is blended.
         transparent.clear();
+        for (Batch& b : batches) b.instances.clear();
         for (const MeshDraw& m : frame.meshes) {
             if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
+            if (OutsideView(m, viewProj)) {
+                ++stats.meshesCulled;
+                continue;
+            }
             if (m.colour.a < 1.0f) {
                 const glm::vec3 centre(m.model[3]);
                 transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), &m});
                 continue;
             }
-            painter.DrawMesh(cache.Mesh(m.mesh), m.model, m.colour, m.texture ? cache.Texture(m.texture) : 0);
+            // The depth test orders opaque meshes, so each mesh and texture needs one call only.
+            auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
+                return b.mesh == m.mesh.get() && b.texture == m.texture.get();
+            });
+            if (batch == batches.end())
+                batch = batches.insert(batches.end(), Batch{m.mesh.get(), m.texture.get(), &m, {}});
+            if (batch->instances.empty()) batch->first = &m;
+            batch->instances.emplace_back(m.model, m.colour);
         }
+        for (const Batch& b : batches)
+            if (!b.instances.empty()) DrawBatch(b, false);
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [distance, m] : transparent)
-            painter.DrawMesh(cache.Mesh(m->mesh), m->model, m->colour,
-                             m->texture ? cache.Texture(m->texture) : 0);
+        for (const auto& [distance, m] : transparent) {
+            single.mesh = m->mesh.get();
+            single.texture = m->texture.get();
+            single.first = m;
+            single.instances.assign(1, MeshInstance(m->model, m->colour));
+            DrawBatch(single, true);
+        }
         for (const CanvasDraw& canvas : frame.canvases) {
             if (!canvas.worldSpace) continue;
             // Text on a world canvas is rasterised at about the pixels one canvas unit covers here.
@@ -125,6 +186,8 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
         DrawCanvas(*canvas, pixelsToClip * glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f)), s, false);
     }
 
+    // Batches name meshes by address; a mesh that went may come back as another at the same address.
+    batches.clear();
     cache.Sweep();
     text.EndFrame();
 }

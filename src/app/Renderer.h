@@ -5,6 +5,7 @@
 #include "app/Painter.h"
 #include "app/TextRasterizer.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,12 +19,30 @@ public:
 
     // width and height: the framebuffer in pixels.
     void Draw(const FrameDraw& frame, int width, int height);
+    // Only clears the framebuffer: the bare cost of a frame, which measurements compare against.
+    void DrawNothing(const glm::vec4& colour, int width, int height);
+    // What the last Draw asked of the GPU.
+    struct Stats {
+        int meshDrawCalls = 0;      // one per mesh and texture among the opaque meshes of a camera
+        std::int64_t triangles = 0; // mesh triangles, every instance counted
+        int meshesCulled = 0;       // outside a camera's view, so never sent
+        int quads = 0;              // UI rectangles and text
+    };
+    const Stats& LastStats() const { return stats; }
     // Pixel size of text as the renderer lays it out (before the canvas scale), for layout tests.
     bool MeasureText(const std::string& text, float fontSize, float& w, float& h);
 
     Lighting light;
 
 private:
+    // Meshes sharing a mesh and a texture, drawn in one call.
+    struct Batch {
+        const Engine::Mesh* mesh;
+        const Engine::Texture* texture;
+        const MeshDraw* first; // holds the pointers for the cache
+        std::vector<MeshInstance> instances;
+    };
+    void DrawBatch(const Batch& batch, bool seeThrough);
     void DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
     void DrawText(const UiDraw& item, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
 
@@ -31,6 +50,9 @@ private:
     GpuCache cache;
     TextRasterizer text;
     std::vector<std::pair<float, const MeshDraw*>> transparent; // squared distance, kept between frames
+    Stats stats;
+    std::vector<Batch> batches;
+    Batch single{nullptr, nullptr, nullptr, {}}; // a see-through mesh, drawn on its own
 };
 
 } // namespace Frontend

@@ -1,6 +1,9 @@
 #include "app/App.h"
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/EngineSource.h"
+#include "app/ExportPgn.h"
+#include "app/FrameLoop.h"
 #include "app/SettingsFile.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
@@ -10,7 +13,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,10 +27,6 @@ struct BadStart : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 std::string KnownScenes() {
     std::string list;
     for (const std::string& name : Content::SceneNames()) list += (list.empty() ? "" : ", ") + name;
@@ -41,8 +39,9 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     settings.height = o.height;
     // Measured and captured runs go as fast as they can; the game waits for the display. They also
     // start from an empty store in memory: the same picture everywhere, the player's progress untouched.
-    const bool playing = o.screenshot.empty() && o.benchFrames == 0;
-    settings.vsync = playing;
+    const bool playing = o.screenshot.empty() && o.benchFrames == 0 && o.benchIdle == 0;
+    // The idle measurement runs the game's loop as the game does.
+    settings.vsync = playing || o.benchIdle > 0;
     settings.needsDisplay = playing;
     const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
     Engine::Settings buildSettings;
@@ -78,58 +77,11 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
         return 0;
     }
 
-    if (o.benchFrames > 0) {
-        app.Frame(1.0f / 60.0f);
-        app.Present();
-        const auto firstFrame = Clock::now();
-        std::vector<double> times;
-        times.reserve(std::size_t(o.benchFrames));
-        Frontend::App::Timing sum;
-        auto last = firstFrame;
-        for (int i = 0; i < o.benchFrames; ++i) {
-            app.Frame(1.0f / 60.0f);
-            app.Present();
-            const auto now = Clock::now();
-            times.push_back(Ms(now - last));
-            last = now;
-            sum.events += app.LastTiming().events;
-            sum.step += app.LastTiming().step;
-            sum.draw += app.LastTiming().draw;
-            sum.present += app.LastTiming().present;
-        }
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        int w, h;
-        app.DrawableSize(w, h);
-        std::printf("scene %s at %dx%d\n", o.scene.c_str(), w, h);
-        std::printf("start-up to first frame shown: %.1f ms\n", Ms(firstFrame - started));
-        const auto& s = app.StartupTiming();
-        std::printf(
-            "start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
-            "%.1f ms\n",
-            s.window, s.renderer, s.audio, s.source);
-        std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames,
-                    std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()),
-                    sorted[sorted.size() / 2], sorted.back());
-        const double n = double(o.benchFrames);
-        std::printf("per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
-                    sum.events / n, sum.step / n, sum.draw / n, sum.present / n);
-        return 0;
-    }
+    if (o.benchFrames > 0) return Frontend::BenchFrames(app, o, started);
+    if (o.benchIdle > 0) return Frontend::BenchIdle(app, o);
 
-    auto last = Clock::now();
-    while (!app.QuitRequested()) {
-        const auto now = Clock::now();
-        const float dt = float(std::chrono::duration<double>(now - last).count());
-        last = now;
-        app.Frame(dt);
-        app.Present();
-        // Without vsync a fast machine would spin; about 60 frames a second is plenty for chess.
-        if (!app.Vsynced()) {
-            const double spent = std::chrono::duration<double, std::milli>(Clock::now() - now).count();
-            if (spent < 16.0) SDL_Delay(Uint32(16.0 - spent));
-        }
-    }
+    Frontend::SdlWaiter waiter;
+    Frontend::FrameLoop(app, waiter).Run();
     return 0;
 }
 
@@ -147,6 +99,7 @@ int main(int argc, char** argv) {
         std::printf("%sscenes: %s\n", Frontend::UsageText().c_str(), KnownScenes().c_str());
         return 0;
     }
+    if (o.exportPgn) return Frontend::ExportSavedGamePgn(Frontend::StoreFile(), *o.exportPgn, o.exportFile);
     const auto names = Content::SceneNames();
     if (std::find(names.begin(), names.end(), o.scene) == names.end()) {
         std::fprintf(stderr, "chess3d: unknown scene '%s' (known: %s)\n", o.scene.c_str(),

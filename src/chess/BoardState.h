@@ -85,6 +85,9 @@ public:
     const BoardStateList& InitPossibleMoves() const;
     // nullptr until InitPossibleMoves has run (or when the position is illegal and was built in mode Full).
     const BoardStateList* PossibleMoves() const { return possibleMoves ? &*possibleMoves : nullptr; }
+    // Drops the kept list (its successors go with it unless someone else holds them); the next
+    // InitPossibleMoves computes the same list again. For lists a caller made for its own use.
+    void ForgetPossibleMoves() const { possibleMoves.reset(); }
     // The list InitPossibleMoves would keep, computed afresh and not kept (perft walks without
     // holding the whole tree).
     BoardStateList ComputePossibleMoves() const;

@@ -24,16 +24,23 @@ float Smoothstep(float edge0, float edge1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// How far, in squares, the surface may stray from the finely sampled one where rings are left out:
+// at a square of about 130 pixels (a 1080-pixel-wide phone), a quarter of a pixel.
+constexpr float Tolerance = 0.002f;
+
+// Segments around: a figure's widest round is under 50 pixels across on that phone, where even 24
+// segments keep the silhouette within half a pixel of the circle.
 LatheOptions Options(int segments, float maxStep) {
     LatheOptions options;
     options.segments = segments;
     options.maxStep = maxStep;
+    options.tolerance = Tolerance;
     return options;
 }
 
-Engine::Mesh Sphere(Vec3 centre, float radius, int segments = 24) {
+Engine::Mesh Sphere(Vec3 centre, float radius, int segments) {
     std::vector<ProfilePoint> profile;
-    const int steps = 8;
+    const int steps = std::max(4, segments / 2);
     for (int i = 0; i <= steps; ++i) {
         float a = -0.5f * Pi + Pi * float(i) / float(steps);
         profile.push_back({radius * std::cos(a), radius * std::sin(a)});
@@ -45,12 +52,12 @@ Engine::Mesh Sphere(Vec3 centre, float radius, int segments = 24) {
 }
 
 Engine::Mesh Pawn() {
-    return LatheMesh(FigureProfiles::Pawn(), Options(48, 0.025f));
+    return LatheMesh(FigureProfiles::Pawn(), Options(24, 0.025f));
 }
 
 Engine::Mesh Rook() {
     using namespace FigureProfiles;
-    LatheOptions options = Options(72, 0.02f);
+    LatheOptions options = Options(48, 0.02f); // eight per merlon and gap
     options.warp = [](Vec3 p, float angle, float weight) {
         if (weight <= 0.0f) return p;
         // One gap per merlon, centred between them, with steep but continuous sides.
@@ -64,7 +71,7 @@ Engine::Mesh Rook() {
 }
 
 Engine::Mesh Bishop() {
-    LatheOptions options = Options(64, 0.014f);
+    LatheOptions options = Options(32, 0.014f);
     options.warp = [](Vec3 p, float angle, float) {
         if (p.y < 0.91f || p.y > 1.34f) return p;
         // The mitre's slit: a groove where a tilted plane meets the front half of the mitre.
@@ -84,7 +91,7 @@ Engine::Mesh Bishop() {
 
 Engine::Mesh Queen() {
     using namespace FigureProfiles;
-    LatheOptions options = Options(64, 0.02f);
+    LatheOptions options = Options(48, 0.02f); // six per coronet point
     auto spike = [](float angle) {
         return std::pow(0.5f + 0.5f * std::cos(float(QueenPoints) * angle), 2.5f);
     };
@@ -97,13 +104,13 @@ Engine::Mesh Queen() {
     for (int i = 0; i < QueenPoints; ++i) {
         float angle = 2.0f * Pi * float(i) / float(QueenPoints);
         float r = 0.224f;
-        MeshTools::Append(mesh, Sphere(Vec3(r * std::cos(angle), 1.545f, r * std::sin(angle)), 0.026f, 16));
+        MeshTools::Append(mesh, Sphere(Vec3(r * std::cos(angle), 1.545f, r * std::sin(angle)), 0.026f, 8));
     }
     return mesh;
 }
 
 Engine::Mesh King() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(56, 0.02f));
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(32, 0.02f));
     Engine::Mesh cross = ExtrudedMesh(FigureProfiles::KingCross(), 0.022f, 0.012f, 2);
     // The cross shows its face along the figure's facing.
     MeshTools::Transform(cross, glm::rotate(Engine::Mat4(1.0f), 0.5f * Pi, Vec3(0, 1, 0)));
@@ -131,11 +138,11 @@ float DistanceToOutline(Vec2 p, const std::vector<Vec2>& outline) {
 }
 
 Engine::Mesh Knight() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(48, 0.025f));
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(28, 0.025f));
 
-    auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 5);
+    auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 3);
     const float halfDepth = 0.075f, bevel = 0.03f;
-    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, 4);
+    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, 3);
     // The flanks swell away from the edge, so the head is rounded like a carving, not a cut-out.
     auto swell = [&](Vec2 p) {
         return 0.03f * (KnightHalfThickness(p.x, p.y) / 0.15f) *
@@ -171,8 +178,8 @@ Engine::Mesh Knight() {
     // Eyes on both cheeks, and nostrils at the muzzle.
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye(0.17f, 1.15f), nostril(0.40f, 1.0f);
-        MeshTools::Append(mesh, Sphere(Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 16));
-        MeshTools::Append(mesh, Sphere(Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 12));
+        MeshTools::Append(mesh, Sphere(Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 8));
+        MeshTools::Append(mesh, Sphere(Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 8));
     }
     return mesh;
 }

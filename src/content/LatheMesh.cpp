@@ -52,6 +52,30 @@ std::vector<Row> Rows(std::span<const ProfilePoint> profile, float maxStep) {
     return rows;
 }
 
+// Marks the rows of [first, last] that the surface needs to stay within `tolerance` of every row
+// dropped between them (Douglas-Peucker over rows). Distances are measured on the revolved and
+// warped surface, column by column, so that notches, slits and crown points keep the rows that
+// shape them.
+void KeepNeeded(const std::vector<Engine::Vec3>& grid, std::size_t segments, std::size_t first,
+                std::size_t last, float tolerance, std::vector<bool>& keep) {
+    float worst = 0.0f;
+    std::size_t worstAt = first;
+    for (std::size_t j = 0; j < segments; ++j) {
+        const Engine::Vec3 a = grid[first * segments + j], ab = grid[last * segments + j] - a;
+        const float length2 = glm::dot(ab, ab);
+        for (std::size_t i = first + 1; i < last; ++i) {
+            const Engine::Vec3 p = grid[i * segments + j];
+            const float t = length2 > 1e-12f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+            const float d = glm::length(p - (a + t * ab));
+            if (d > worst) worst = d, worstAt = i;
+        }
+    }
+    if (worst <= tolerance) return;
+    keep[worstAt] = true;
+    KeepNeeded(grid, segments, first, worstAt, tolerance, keep);
+    KeepNeeded(grid, segments, worstAt, last, tolerance, keep);
+}
+
 } // namespace
 
 std::vector<ProfilePoint> SampleProfile(std::span<const ProfilePoint> profile, float maxStep) {
@@ -121,6 +145,29 @@ Engine::Mesh LatheMesh(std::span<const ProfilePoint> profile, const LatheOptions
             mesh.vertices.push_back({grid[i * std::size_t(segments) + std::size_t(j % segments)], normal,
                                      Engine::Vec2(float(j) / float(segments), lengthAlong[i] / totalLength)});
         }
+    }
+
+    if (options.tolerance > 0.0f) {
+        // Each smooth run keeps its ends, so creases stay where they are.
+        std::vector<bool> keep(count, false);
+        for (std::size_t start = 0; start < count;) {
+            std::size_t end = start;
+            while (end + 1 < count && !rows[end + 1].runStart) ++end;
+            keep[start] = keep[end] = true;
+            KeepNeeded(grid, std::size_t(segments), start, end, options.tolerance, keep);
+            start = end + 1;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!keep[i]) continue;
+            rows[kept] = rows[i];
+            std::copy_n(mesh.vertices.begin() + std::ptrdiff_t(i * std::size_t(columns)), columns,
+                        mesh.vertices.begin() + std::ptrdiff_t(kept * std::size_t(columns)));
+            ++kept;
+        }
+        rows.resize(kept);
+        mesh.vertices.resize(kept * std::size_t(columns));
+        count = kept;
     }
 
     for (std::size_t i = 0; i + 1 < count; ++i) {

@@ -21,6 +21,11 @@ struct ProfilePoint {
 struct LatheOptions {
     int segments = 64;     // steps around the axis
     float maxStep = 0.02f; // longest spline step along the profile
+    // After sampling, a ring whose points (warped, too) all lie within this distance of the straight
+    // lines between the rings kept either side is dropped (0 keeps them all): straight and gently
+    // curved stretches need few rings, and the normals still come from the finely sampled surface, so
+    // the shading stays smooth.
+    float tolerance = 0.0f;
     // Moves a point of the revolved surface, given its angle about the axis and the profile weight:
     // notches, slits and crown points that a pure revolution cannot make. Normals then follow from the
     // warped surface.

@@ -122,7 +122,12 @@ TEST_F(AdvertRender, LeavingTheGameShowsTheAdvertFullScreenOverTheNextGameUntilI
     EXPECT_FALSE(Runtime().Input().GetMouseButtonDown(0));
     EXPECT_NE(Layer().Showing(), nullptr);
 
+    // Once the game behind has settled nothing is drawn again, until the advert goes.
+    Frames(60);
+    EXPECT_FALSE(app->FrameOnDemand(1.0f / 60.0f));
     Click(layout.close.Center());
+    EXPECT_TRUE(app->FrameOnDemand(1.0f / 60.0f)) << "closing the advert is a new picture";
+    app->Present();
     const Image after = Frames(2);
     Keep(after, "after-advert");
     EXPECT_EQ(Layer().Showing(), nullptr);

@@ -31,7 +31,7 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->frames, 1);
 
-    r = ParseCommandLine({"--bench-frames", "200", "--frames", "5"});
+    r = ParseCommandLine({"--bench-frames", "200"});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->benchFrames, 200);
 
@@ -54,10 +54,23 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->settingsFile, "other.ini");
 
+    r = ParseCommandLine({"--export-pgn", "Quick", "quick.pgn"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->exportPgn, "Quick");
+    EXPECT_EQ(r.options->exportFile, "quick.pgn");
+
     r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
     EXPECT_EQ(r.options->settingsFile, "") << "the file next to the program";
     EXPECT_FALSE(r.options->gameGiven) << "no option: the scene plays its default game";
+
+    // The largest values of each range are still taken.
+    r = ParseCommandLine({"--size", "4096x4096", "--screenshot", "c.png", "--frames", "3600"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->width, 4096);
+    EXPECT_EQ(r.options->frames, 3600);
+    r = ParseCommandLine({"--bench-frames", "10000"});
+    ASSERT_TRUE(r.options) << r.error;
 
     r = ParseCommandLine({"--help"});
     ASSERT_TRUE(r.options);
@@ -78,6 +91,16 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--size", "0x960"}, "--size"},
         {{"--size", "540x"}, "--size"},
         {{"--size", "99999x10"}, "--size"},
+        // Numbers beyond what a run can hold in memory or finish in reasonable time name their range.
+        {{"--size", "16384x16384", "--screenshot", "x.png"}, "from 1 to 4096"},
+        {{"--size", "540x4097"}, "from 1 to 4096"},
+        {{"--screenshot", "x.png", "--frames", "3601"}, "from 1 to 3600"},
+        {{"--bench-frames", "2147483647"}, "from 1 to 10000"},
+        {{"--bench-frames", "99999999999999999999"}, "from 1 to 10000"},
+        // Options that would have no effect where they stand.
+        {{"--bench-frames", "200", "--frames", "5"}, "--frames only makes sense with --screenshot"},
+        {{"--screenshot", "x.png", "--bench-frames", "10"}, "give one of them"},
+        {{"--scene", "demo", "--scene", "menu"}, "--scene given more than once"},
         {{"--scene"}, "--scene"},
         {{"--scene", ""}, "--scene"},
         {{"--screenshot"}, "--screenshot"},
@@ -96,6 +119,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--resume", "A", "--side", "black"}, "--resume"},
         {{"--resume", "A", "--two-players"}, "--resume"},
         {{"--scene", "demo", "--level", "2"}, "demo"},
+        {{"--export-pgn"}, "--export-pgn"},
+        {{"--export-pgn", "A", "--size", "100x100"}, "--export-pgn"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);
@@ -117,6 +142,8 @@ TEST(CommandLine, BinaryExitsWithTwoOnBadArguments) {
     EXPECT_EQ(ExitCodeOf("--scene no-such-scene"), 2);
     EXPECT_EQ(ExitCodeOf("--frames 3"), 2);
     EXPECT_EQ(ExitCodeOf("--level 9"), 2);
+    EXPECT_EQ(ExitCodeOf("--size 16384x16384 --screenshot x.png"), 2);
+    EXPECT_EQ(ExitCodeOf("--bench-frames 2147483647"), 2);
     EXPECT_EQ(ExitCodeOf("--help"), 0);
 }
 

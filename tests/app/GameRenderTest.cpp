@@ -167,13 +167,16 @@ TEST_F(GameRender, EveryStyleDrawsItsBoardWithDarkA1AndTheMoveTinted) {
     }
 }
 
-// Landscape and tablet windows get their own panels, with the board framed between the bands.
-TEST_F(GameRender, LandscapeAndTabletPanelsFrameTheBoardWithTheMoveTinted) {
+// Each window shape gets the panel of its orientation, with the board framed between the bands; a
+// 3:4 or 4:3 window of these sizes is nearer the phone panels than the tablet ones, which stretch to it.
+TEST_F(GameRender, EveryWindowShapeHasAPanelFramingTheBoardWithTheMoveTinted) {
     const struct {
         int width, height;
         const char* name;
-    } windows[] = {
-        {960, 540, "landscape-phone"}, {768, 1024, "portrait-tablet"}, {1024, 768, "landscape-tablet"}};
+    } windows[] = {{540, 960, "portrait-phone"},
+                   {960, 540, "landscape-phone"},
+                   {768, 1024, "portrait-3x4"},
+                   {1024, 768, "landscape-4x3"}};
     for (const auto& window : windows) {
         SCOPED_TRACE(window.name);
         width = window.width;

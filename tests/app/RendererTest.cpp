@@ -126,6 +126,33 @@ TEST_F(Render, NearerMeshHidesFartherOneWhateverTheOrder) {
     EXPECT_TRUE(Reddish(Pixel(img, 100, 65)));
 }
 
+TEST_F(Render, MeshesSharingAMeshGoInOneCallEachWithItsOwnPlaceAndTintAndThoseOutOfViewAreNotSent) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    const Engine::MeshPtr shared = Quad(0.5f), other = Quad(0.5f);
+    auto bounded = [](MeshDraw d) {
+        d.bounded = true;
+        d.localMin = {-0.5f, -0.5f, 0.0f};
+        d.localMax = {0.5f, 0.5f, 0.0f};
+        return d;
+    };
+    source->frame.meshes = {bounded(At(shared, {-2, 0, 0}, {1, 0, 0, 1})),
+                            bounded(At(other, {0, 2, 0}, {1, 0, 0, 1})),
+                            bounded(At(shared, {2, 0, 0}, {0, 1, 0, 1})),
+                            bounded(At(shared, {40, 0, 0}, {0, 1, 0, 1})),  // far off to the right
+                            bounded(At(shared, {0, 0, 20}, {0, 1, 0, 1}))}; // behind the camera
+    const Image img = Draw();
+    const int offset = int(2 / (10 * std::tan(glm::radians(30.0f))) * 100);
+    EXPECT_TRUE(Reddish(Pixel(img, 100 - offset, 100)));
+    EXPECT_TRUE(Greenish(Pixel(img, 100 + offset, 100)));
+    EXPECT_TRUE(Reddish(Pixel(img, 100, 100 - offset)));
+    EXPECT_TRUE(Blue(Pixel(img, 100, 100)));
+    const Renderer::Stats& stats = app->LastDrawStats();
+    EXPECT_EQ(stats.meshDrawCalls, 2) << "one per mesh";
+    EXPECT_EQ(stats.meshesCulled, 2);
+    EXPECT_EQ(stats.triangles, 3 * 2);
+}
+
 TEST_F(Render, SeeThroughMeshesBlendFarToNearWhateverTheOrder) {
     Open(200, 200);
     source->frame.cameras = {LookingDownZ()};

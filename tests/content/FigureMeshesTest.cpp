@@ -56,6 +56,18 @@ TEST(FigureMeshes, HeightsRiseFromPawnToKingAsInATournamentSet) {
     }
 }
 
+TEST(FigureMeshes, TheThirtyTwoFiguresOfAGameTogetherStayWithinAPhonesTriangleBudget) {
+    std::size_t triangles = 0;
+    for (auto& [figure, count] : {std::pair{Figure::PawnWhite, 8},
+                                  {Figure::HorseWhite, 2},
+                                  {Figure::BishopWhite, 2},
+                                  {Figure::CastleWhite, 2},
+                                  {Figure::QueenWhite, 1},
+                                  {Figure::KingWhite, 1}})
+        triangles += 2 * std::size_t(count) * Content::FigureMesh(figure)->indices.size() / 3;
+    EXPECT_LT(triangles, 95000u) << "with the board, the whole set is drawn in under 100,000 triangles";
+}
+
 TEST(FigureMeshes, EmptyHasNoMeshAndBothColoursShareTheirShape) {
     for (int value : {0, 13, -1, 99}) {
         EXPECT_EQ(Content::FigureMesh(Figure(value)), nullptr) << value;

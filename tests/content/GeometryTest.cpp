@@ -24,6 +24,17 @@ std::vector<ProfilePoint> Cylinder(float r, float h) {
     return {{0, 0, true}, {r, 0, true}, {r, h, true}, {0, h, true}};
 }
 
+// A unit sphere standing on y = 0, as a smooth profile.
+std::vector<ProfilePoint> UnitSphere() {
+    std::vector<ProfilePoint> sphere;
+    for (int i = 0; i <= 16; ++i) {
+        float a = -0.5f * Pi + Pi * float(i) / 16.0f;
+        sphere.push_back({std::cos(a), std::sin(a) + 1.0f});
+    }
+    sphere.front().r = sphere.back().r = 0.0f;
+    return sphere;
+}
+
 TEST(LatheMesh, CylinderHasItsVolumeAndOutwardNormals) {
     Content::LatheOptions options;
     options.segments = 128;
@@ -45,12 +56,7 @@ TEST(LatheMesh, CylinderHasItsVolumeAndOutwardNormals) {
 }
 
 TEST(LatheMesh, SmoothProfileHasSmoothNormalsAndASphereVolume) {
-    std::vector<ProfilePoint> sphere;
-    for (int i = 0; i <= 16; ++i) {
-        float a = -0.5f * Pi + Pi * float(i) / 16.0f;
-        sphere.push_back({std::cos(a), std::sin(a) + 1.0f});
-    }
-    sphere.front().r = sphere.back().r = 0.0f;
+    const std::vector<ProfilePoint> sphere = UnitSphere();
     Content::LatheOptions options;
     options.segments = 96;
     options.maxStep = 0.02f;
@@ -89,6 +95,47 @@ TEST(LatheMesh, DensitySamplesItsSpanMoreFinely) {
     auto fine = Content::SampleProfile(profile, 0.05f);
     EXPECT_EQ(rowsBetween(fine, 0.0f, 0.49f), rowsBetween(plain, 0.0f, 0.49f));
     EXPECT_GE(rowsBetween(fine, 0.51f, 1.0f), 3 * rowsBetween(plain, 0.51f, 1.0f) - 3);
+}
+
+// Rings per height on a sphere and on a straight wall: the tolerance thins the straight parts, keeps
+// the curved ones within it, and keeps the rings a warp needs.
+TEST(LatheMesh, ToleranceDropsRingsOnlyWhereTheSurfaceStaysWithinIt) {
+    const std::vector<ProfilePoint> sphere = UnitSphere();
+    std::vector<ProfilePoint> wall = {
+        {0, 0, true}, {0.5f, 0, true}, {0.5f, 0.5f}, {0.5f, 1.0f, true}, {0, 1, true}};
+    Content::LatheOptions fine, coarse;
+    fine.segments = coarse.segments = 32;
+    fine.maxStep = coarse.maxStep = 0.01f;
+    coarse.tolerance = 0.002f;
+
+    const auto denseSphere = Content::LatheMesh(sphere, fine),
+               thinSphere = Content::LatheMesh(sphere, coarse);
+    EXPECT_TRUE(ContentTests::Closed(thinSphere));
+    EXPECT_LT(thinSphere.vertices.size(), denseSphere.vertices.size() / 3);
+    for (auto& v : thinSphere.vertices) {
+        EXPECT_NEAR(glm::length(v.position - Vec3(0, 1, 0)), 1.0f, 0.003f) << "vertices stay on the sphere";
+        EXPECT_GT(glm::dot(glm::normalize(v.position - Vec3(0, 1, 0)), v.normal), 0.999f)
+            << "normals come from the fine curve";
+    }
+    EXPECT_NEAR(Content::MeshTools::SignedVolume(thinSphere), Content::MeshTools::SignedVolume(denseSphere),
+                0.02f);
+
+    const auto thinWall = Content::LatheMesh(wall, coarse);
+    // The two axis points and each crease twice (once per face, for its own normal).
+    EXPECT_EQ(thinWall.vertices.size(), 6u * 33u) << "a straight wall needs no ring between its creases";
+
+    // A groove cut by the warp round the middle of the wall keeps its rings.
+    coarse.warp = [](Vec3 p, float, float) {
+        const float groove = std::max(0.0f, 1.0f - std::abs(p.y - 0.5f) / 0.1f);
+        return Vec3(p.x * (1.0f - 0.2f * groove), p.y, p.z * (1.0f - 0.2f * groove));
+    };
+    const auto grooved = Content::LatheMesh(wall, coarse);
+    EXPECT_GE(grooved.vertices.size(), 9u * 33u);
+    float narrowest = 1.0f;
+    for (auto& v : grooved.vertices)
+        if (v.position.y > 0.01f && v.position.y < 0.99f)
+            narrowest = std::min(narrowest, glm::length(Vec2(v.position.x, v.position.z)));
+    EXPECT_NEAR(narrowest, 0.4f, 0.003f) << "the bottom of the groove is there";
 }
 
 TEST(LatheMesh, TooShortAProfileGivesNothing) {

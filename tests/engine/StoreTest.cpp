@@ -1,4 +1,5 @@
 #include "engine/store/Store.h"
+#include "StoreFiles.h"
 #include "StoreFolderTest.h"
 #include "engine/util/Log.h"
 
@@ -7,7 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -23,15 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using StoreTest = StoreFolderTest;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // What a second, independent connection finds in the file: the committed state only.
 std::optional<std::int32_t> CommittedInt(const fs::path& path, const std::string& key) {
@@ -352,13 +344,6 @@ TEST_F(StoreTest, OpeningCreatesTheFolder) {
 
 namespace {
 
-void MakeForeignDatabase(const fs::path& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 // A sound store big enough to span many pages, with a run of its pages overwritten.
 void MakeCorruptStore(const fs::path& path) {
     {
@@ -371,16 +356,30 @@ void MakeCorruptStore(const fs::path& path) {
     WriteBytes(path, bytes);
 }
 
+// A sound store of several pages with its last bytes cut off: SQLite would read the missing end of
+// the last page as zeros, and its own checks would still pass.
+void MakeCutStore(const fs::path& path, std::size_t cut) {
+    {
+        Store store(path);
+        for (int i = 0; i < 40; ++i) store.SetString("key " + std::to_string(i), std::string(300, 'v'));
+    }
+    const std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), cut);
+    WriteBytes(path, bytes.substr(0, bytes.size() - cut));
+}
+
 } // namespace
 
 // A damaged file is kept aside byte for byte, logged, and the game carries on with an empty store
 // that it can save into.
 TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
-        const char* name;
-        void (*make)(const fs::path&);
+        std::string name;
+        std::function<void(const fs::path&)> make;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
+        {"one byte", [](const fs::path& p) { WriteBytes(p, "x"); }},
+        {"shorter than a page", [](const fs::path& p) { WriteBytes(p, std::string(511, '\0')); }},
         {"garbage", [](const fs::path& p) { WriteBytes(p, "this is not a database, just some text\n"); }},
         {"garbage past the header size",
          [](const fs::path& p) { WriteBytes(p, std::string(4096, '\x7f') + "tail"); }},
@@ -391,15 +390,24 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"our marker with another layout",
          [](const fs::path& p) {
              MakeForeignDatabase(
-                 p, "CREATE TABLE other(x); PRAGMA application_id=1664361587; PRAGMA user_version=1");
+                 p, "CREATE TABLE other(x); PRAGMA application_id=1664312435; PRAGMA user_version=1");
+         }},
+        {"the checked version without its checksums",
+         [](const fs::path& p) {
+             MakeForeignDatabase(p, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); "
+                                    "PRAGMA application_id=1664312435; PRAGMA user_version=2");
          }},
         {"a store version we do not know",
          [](const fs::path& p) {
              MakeForeignDatabase(p, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL); "
-                                    "PRAGMA application_id=1664361587; PRAGMA user_version=9");
+                                    "PRAGMA application_id=1664312435; PRAGMA user_version=9");
          }},
         {"corrupt pages", [](const fs::path& p) { MakeCorruptStore(p); }},
     };
+    // Every cut up to one page: the edges of SQLite's own sizes and a spread between them.
+    for (std::size_t cut : {1, 2, 100, 511, 512, 513, 1000, 1023, 1024, 2047, 2048, 3000, 4000, 4094, 4095})
+        cases.push_back({"tail cut by " + std::to_string(cut) + " bytes",
+                         [cut](const fs::path& p) { MakeCutStore(p, cut); }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder);
@@ -412,7 +420,10 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {
             Store store(file);
             EXPECT_TRUE(store.IsPersistent());
-            ASSERT_TRUE(store.MovedAside().has_value());
+            if (!store.MovedAside()) {
+                ADD_FAILURE() << "not moved aside";
+                continue; // the other cases still run
+            }
             const fs::path aside = *store.MovedAside();
             EXPECT_EQ(aside.parent_path(), folder);
             EXPECT_EQ(aside.filename().string().rfind("store.sqlite.damaged-", 0), 0u) << aside;

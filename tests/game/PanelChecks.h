@@ -1,6 +1,9 @@
 #pragma once
 
+#include "content/game/GamePanels.h"
+#include "engine/core/Scene.h"
 #include "engine/util/Math.h"
+#include "game/management/LoadManager.h"
 
 #include <ostream>
 
@@ -12,3 +15,14 @@ inline void PrintTo(Vec2i size, std::ostream* out) {
 }
 
 } // namespace Engine
+
+// A loader with every game panel variant, made as the game makes them.
+inline LoadManager& MakeGameLoader(Engine::Scene& scene) {
+    return *scene
+                .Instantiate([](Engine::Scene& s) -> Engine::SceneObject& {
+                    auto& object = s.CreateObject("Loader");
+                    object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
+                    return object;
+                })
+                .GetComponent<LoadManager>();
+}

@@ -69,15 +69,7 @@ bool Inside(const Rect& inner, Vec2i screen) {
 // Every variant made by a loader, as the game makes them.
 class PanelLayout : public testing::Test {
 protected:
-    PanelLayout() {
-        loader = &runtime.GetScene()
-                      .Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
-                          auto& object = scene.CreateObject("Loader");
-                          object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
-                          return object;
-                      })
-                      .GetComponent<LoadManager>()[0];
-    }
+    PanelLayout() { loader = &MakeGameLoader(runtime.GetScene()); }
 
     GameUI& Show(Vec2i size) {
         runtime.SetScreenSize(size);

@@ -20,15 +20,7 @@ using Engine::Vec2i;
 // The four variants of the game, shown and swapped by hand as the game controller does.
 class PanelSwap : public testing::Test {
 protected:
-    PanelSwap() {
-        loader = &runtime.GetScene()
-                      .Instantiate([](Engine::Scene& scene) -> Engine::SceneObject& {
-                          auto& object = scene.CreateObject("Loader");
-                          object.AddComponent<LoadManager>().gameUITemplates = Content::GamePanelTemplates();
-                          return object;
-                      })
-                      .GetComponent<LoadManager>()[0];
-    }
+    PanelSwap() { loader = &MakeGameLoader(runtime.GetScene()); }
     GameUI& Variant(Vec2i size) { return *loader->GetClosestGameUI(size); }
     // The swap of a screen-size report: the shown panel goes, the new one takes over its state.
     void Swap(GameUI& from, GameUI& to) {

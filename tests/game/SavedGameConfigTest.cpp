@@ -39,19 +39,10 @@ TEST_F(SavedGameConfig, TheWorkedExampleLandsInTwoSavesKeyForKey) {
     Config::SaveGame("Quick", 3, true, {"e2 e4", "e7 e5"});
     Config::SetSavedGameNames({"Quick"});
 
-    // Within one save the store's own order rules; what is saved together is ours.
-    auto sorted = [](std::vector<Write> writes) {
-        std::sort(writes.begin(), writes.end(), [](const Write& a, const Write& b) { return a.key < b.key; });
-        return writes;
-    };
     ASSERT_EQ(commits.Commits().size(), 2u);
-    EXPECT_EQ(sorted(commits.Commits()[0]), sorted({{"Board Save Quick Exists", "1"},
-                                                    {"Board Save Quick Level", "3"},
-                                                    {"Board Save Quick Player Is White", "1"},
-                                                    {"Board Save Quick Moves Count", "2"},
-                                                    {"Board Save Quick move 1", "e7 e5"},
-                                                    {"Board Save Quick move 0", "e2 e4"}}));
-    EXPECT_EQ(sorted(commits.Commits()[1]), sorted({{"Saved games count", "1"}, {"Saved game 0", "Quick"}}));
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(StoreCommits::Sorted(commits.Commits()[i]), StoreCommits::WorkedExample()[i])
+            << "save " << i;
 
     const auto game = Config::LoadGame("Quick");
     ASSERT_TRUE(game.has_value());

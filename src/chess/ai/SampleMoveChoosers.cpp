@@ -37,6 +37,11 @@ BoardStatePtr SampleMoveChoosers::GetMoveByJustEvaluatingBoard(const BoardState&
                                                                const BoardEvaluator& evaluator) {
     const BoardStateList& candidates = state.InitPossibleMoves();
     if (candidates.empty()) return nullptr;
+    // The lists computed here for the candidates not chosen would otherwise stay for as long as
+    // the game's history holds this position: about a fifth of a MiB a move.
+    std::vector<bool> listedBefore(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        listedBefore[i] = candidates[i]->PossibleMoves() != nullptr;
 
     std::vector<std::size_t> ties;
     bool tiesFound = false;
@@ -52,7 +57,10 @@ BoardStatePtr SampleMoveChoosers::GetMoveByJustEvaluatingBoard(const BoardState&
     if (!tiesFound) ties = TiesByScoring(candidates, bestForWhite, evaluator);
 
     const int r = Random::Range(0, static_cast<int>(ties.size()));
-    return candidates[ties[static_cast<std::size_t>(r)]];
+    const std::size_t chosen = ties[static_cast<std::size_t>(r)];
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (i != chosen && !listedBefore[i]) candidates[i]->ForgetPossibleMoves();
+    return candidates[chosen];
 }
 
 } // namespace Chess::AI

@@ -3,6 +3,7 @@
 #include "chess/Fen.h"
 #include "chess/InitialPosition.h"
 #include "chess/MoveError.h"
+#include "chess/notation/MoveList.h"
 #include "chess/notation/San.h"
 
 #include <algorithm>
@@ -210,16 +211,7 @@ std::string Pgn::Write(const Header& header, const BoardStatePtr& start,
     out += '\n';
 
     Wrapper movetext;
-    int number = 1;
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const bool whiteMoved = line[i]->lastMoveByWhite;
-        if (whiteMoved)
-            movetext.Add(std::to_string(number) + ".");
-        else if (i == 1)
-            movetext.Add(std::to_string(number) + "...");
-        movetext.Add(San::Of(*line[i - 1], *line[i]));
-        if (!whiteMoved) ++number;
-    }
+    for (const std::string& word : MoveList::Words(line)) movetext.Add(word);
     movetext.Add(result);
     return out + movetext.Finish();
 }
@@ -232,7 +224,9 @@ std::vector<Pgn::Game> Pgn::Read(std::string_view text) {
         reader.NextGame(number);
         Game game;
         game.tags = reader.tags;
-        BoardStatePtr state = InitialState();
+        // A start of its own: positions reached from the shared initial one would stay alive through
+        // its successor lists for the whole run, every game of the file with them.
+        BoardStatePtr state = Fen::Load(Fen::initial);
         if (const auto fen = game.Tag("FEN")) {
             try {
                 state = Fen::Load(*fen);

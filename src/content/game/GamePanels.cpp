@@ -6,10 +6,13 @@
 #include "content/game/GamePanelsWidgets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/management/LoadManager.h"
 #include "game/management/SaveInputManager.h"
 #include "game/management/ScreenManager.h"
 #include "game/ui/InputCaret.h"
+#include "game/ui/MoveListUI.h"
 #include "game/ui/ResultCard.h"
 #include "game/ui/ScoreCaptions.h"
 #include "game/ui/responsive/GameUI.h"
@@ -191,6 +194,24 @@ Engine::SceneObject& BuildGamePanel(Engine::Scene& scene, const GamePanelLayout&
     captions.blackCaption = blackChip.caption;
     captions.whiteToMove = whiteChip.toMove;
     captions.blackToMove = blackChip.toMove;
+
+    // The moves so far on one line, on a ground that takes no press: nothing here is the board's.
+    const Box moves = w.Place(board, "Moves", l.moveList);
+    w.Paint(moves, PanelStyle::surface, 20, false);
+    const int movesSize = w.TextSize(40);
+    const float movesMargin = w.Scaled(24);
+    // The line stretches with its ground when a wider screen stretches the panel.
+    const Box movesLine = w.Fill(moves, "Text");
+    movesLine.object->GetComponent<Engine::RectTransform>()->sizeDelta = {-2 * movesMargin, -2 * movesMargin};
+    auto& movesText = movesLine.object->AddComponent<Engine::Text>();
+    movesText.fontSize = movesSize;
+    movesText.color = PanelStyle::text;
+    movesText.alignment = TextAlignment::MiddleLeft;
+    movesText.raycastTarget = false;
+    auto& moveList = fx.AddComponent<Chess::UI::MoveListUI>();
+    moveList.text = &movesText;
+    // SAN and move numbers average a little over half the type size across.
+    moveList.maxCharacters = int((l.moveList.width - 2 * movesMargin) / (float(movesSize) * 0.6f));
 
     w.IconButton(board, "Menu", l.menu, PanelIcon::Menu, "Menu", [&ui] { ui.Menu(); });
     w.IconButton(board, "Quit", l.quit, PanelIcon::Quit, "Quit", [&ui] { ui.Exit(); });

@@ -14,8 +14,9 @@ GamePanelLayout PhonePortrait() {
     l.name = "Phone portrait";
     l.size = {1080, 1920};
     l.textScale = 1.0f;
-    l.boardArea = {0, 250, 1080, 1420};
+    l.boardArea = {0, 330, 1080, 1340};
     l.bands = {{0, 1670, 1080, 250}, {0, 0, 1080, 250}};
+    l.moveList = {24, 250, 1032, 80};
     l.menu = {24, 1694, 140, 202};
     l.quit = {916, 1694, 140, 202};
     l.whiteScore = {188, 1706, 330, 178};
@@ -45,6 +46,8 @@ GamePanelLayout PhoneLandscape() {
     l.bands = {{0, 0, 560, 1080}, {1360, 0, 560, 1080}};
     l.blackScore = {32, 848, 496, 200};
     l.whiteScore = {32, 616, 496, 200};
+    // Under the scores; the result card covers it when the game is over.
+    l.moveList = {32, 496, 496, 96};
     l.resultCard = {32, 316, 496, 268};
     l.nextLevelCard = {32, 32, 496, 252};
     const float left = 1392, right = 1656, w = 232, h = 200;
@@ -66,8 +69,9 @@ GamePanelLayout TabletPortrait() {
     l.name = "Tablet portrait";
     l.size = {1536, 2048};
     l.textScale = 1.2f;
-    l.boardArea = {0, 280, 1536, 1488};
+    l.boardArea = {0, 370, 1536, 1398};
     l.bands = {{0, 1768, 1536, 280}, {0, 0, 1536, 280}};
+    l.moveList = {40, 280, 1456, 90};
     l.menu = {40, 1808, 168, 200};
     l.quit = {1328, 1808, 168, 200};
     l.whiteScore = {348, 1812, 400, 192};
@@ -95,6 +99,7 @@ GamePanelLayout TabletLandscape() {
     l.bands = {{0, 0, 480, 1536}, {1568, 0, 480, 1536}};
     l.blackScore = {32, 1304, 416, 200};
     l.whiteScore = {32, 1072, 416, 200};
+    l.moveList = {32, 940, 416, 108};
     l.resultCard = {32, 700, 416, 300};
     l.nextLevelCard = {32, 380, 416, 290};
     const float left = 1600, right = 1824, w = 192, h = 210;

@@ -18,6 +18,7 @@ struct GamePanelLayout {
     Engine::Rect whiteScore, blackScore;
     Engine::Rect menu, quit;
     Engine::Rect undo, view, sound, save, restart;
+    Engine::Rect moveList;      // one line of the game's moves, off the board
     Engine::Rect resultCard;    // the result and Restart
     Engine::Rect nextLevelCard; // the two next-level buttons
     Engine::Rect saveCard;

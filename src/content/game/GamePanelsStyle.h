@@ -13,8 +13,8 @@ inline constexpr Engine::Rgba text{0.902f, 0.902f, 0.902f, 1.0f};      // #e6e6e
 inline constexpr Engine::Rgba mutedText{0.690f, 0.722f, 0.765f, 1.0f}; // captions
 inline constexpr Engine::Rgba accent{0.941f, 0.627f, 0.125f, 1.0f};    // #f0a020
 inline constexpr Engine::Rgba onAccent{0.133f, 0.153f, 0.180f, 1.0f};  // #22272e, text on the accent
-inline constexpr Engine::Rgba darkCard{0.047f, 0.055f, 0.067f,
-                                       0.97f}; // behind light result text, mid-grey too
+// Behind light result text, and dark enough for mid-grey text too.
+inline constexpr Engine::Rgba darkCard{0.047f, 0.055f, 0.067f, 0.97f};
 inline constexpr Engine::Rgba lightCard{0.902f, 0.902f, 0.902f, 0.97f}; // behind dark result text
 inline constexpr Engine::Rgba backdrop{0.0f, 0.0f, 0.0f, 0.6f};         // dims the game behind a dialog
 inline constexpr Engine::Rgba whiteSide{0.96f, 0.95f, 0.92f, 1.0f};

@@ -42,6 +42,8 @@ void Animator::AddEvent(const std::string& stateName, float time, std::function<
 
 void Animator::SetTrigger(const std::string& trigger) {
     if (!IsTriggerSet(trigger)) pendingTriggers.push_back(trigger);
+    // The next step consumes it, even in a scene that shows no change meanwhile.
+    GetRuntime().RequestNextFrame();
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {
@@ -85,6 +87,9 @@ bool Animator::StateFinished() const {
 
 void Animator::Update() {
     Advance(GetRuntime().GetClock().deltaTime);
+    // A state that plays on needs its frames even when its sample shows nothing new in some of them:
+    // its events and its end fall due by its own clock.
+    if (!StateFinished()) GetRuntime().RequestNextFrame();
 }
 
 void Animator::OnEnable() {

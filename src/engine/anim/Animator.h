@@ -43,7 +43,8 @@ public:
     float NormalizedTime() const;
     bool StateFinished() const;
 
-    // One step of the animator's clock; Update calls it with the frame's scaled time.
+    // One step of the animator's clock; Update calls it with the frame's scaled time, and asks for
+    // the next frame while the state plays on.
     void Advance(float deltaTime);
 
     void Update() override;

@@ -6,4 +6,6 @@ Component::~Component() {
     *alive = false;
 }
 
+void Component::RecordShown(ShownRecord&) const {}
+
 } // namespace Engine

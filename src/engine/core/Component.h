@@ -5,6 +5,7 @@
 namespace Engine {
 
 class SceneObject;
+class ShownRecord;
 
 // Something attached to a scene object. The object is set right after construction, so a
 // constructor must not reach for Object(); behaviours do that work in Awake.
@@ -22,6 +23,11 @@ public:
 
     template <typename T>
     T* GetComponent() const;
+
+    // Adds what the front end draws of this component, so that the runtime can tell a frame that
+    // shows something new from one that shows the same. Only called while its object is active.
+    // Components that draw nothing add nothing; one that draws adds every field the drawing reads.
+    virtual void RecordShown(ShownRecord& record) const;
 
 protected:
     Component() = default;

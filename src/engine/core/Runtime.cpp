@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine {
@@ -107,7 +108,37 @@ void Runtime::Step(double realDeltaSeconds) {
     scene.FreeDestroyed();
     if (store) store->Tick(clock.unscaledNow);
     errors.Run([&] { frameEnded.Raise(); });
+    nextFrameWanted = frameRequested;
+    frameRequested = false;
+    RecordShown();
     errors.Rethrow();
+}
+
+void Runtime::RecordShown() {
+    shownBefore.Swap(shown);
+    shown.Clear();
+    shown.Add(screenSize);
+    // Every active object, not only those that draw: a parent's move moves what its children draw.
+    TreeWalk{}.Visit(scene.Roots(), [this](const SceneObject& o) {
+        shown.Add(&o);
+        shown.Add(o.localPosition);
+        shown.Add(o.localRotation);
+        shown.Add(o.localScale);
+        shown.Add(o.layer);
+        for (const auto& c : o.components) c->RecordShown(shown);
+    });
+    shownChanged = shown != shownBefore;
+}
+
+double Runtime::SecondsUntilNextFrame() const {
+    if (shownChanged || nextFrameWanted || frameRequested || loadPending) return 0;
+    double wait = std::numeric_limits<double>::infinity();
+    const double due = scheduler.NextDue();
+    if (due <= clock.now) return 0;
+    // Scaled time stands still at a scale of 0: only a frame wait can fall due then.
+    if (std::isfinite(due) && clock.timeScale > 0) wait = (due - clock.now) / clock.timeScale;
+    if (store) wait = std::min(wait, store->SecondsUntilTick(clock.unscaledNow));
+    return std::max(0.0, wait);
 }
 
 void Runtime::ApplySceneLoad() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ShownRecord.h"
 #include "engine/input/InputState.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
@@ -34,7 +35,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 //   5. Update;
 //   6. due delayed calls and routines, in the order they fell due;
 //   7. objects marked for destruction go; the store commits writes that have rested; FrameEnded is
-//      raised.
+//      raised; what the frame shows is recorded and compared with the frame before.
 // What is created during a frame first starts and updates in the next one.
 // The newest runtime is the current one, which the static facades (Time, Input, Screen,
 // SceneManager, Application, Store::Current) and the free functions of World.h use.
@@ -76,6 +77,20 @@ public:
     const InputState& Input() const { return input; }
     Vec2i ScreenSize() const { return screenSize; }
     void SetScreenSize(Vec2i size) { screenSize = size; }
+
+    // Whether the last frame shows anything the frame before did not (the first frame always does):
+    // a transform or active flag of an active object, a renderer, camera, canvas or widget field, a
+    // scene change, the screen size. When it does not, the front end need not draw it.
+    bool ShownChanged() const { return shownChanged; }
+    // Real seconds the front end may wait before it steps again without anything falling behind:
+    // 0 when the next frame is wanted at once (the last frame showed a change, which is most likely
+    // motion that goes on; a routine waits for a frame or a predicate; a scene load is pending;
+    // RequestNextFrame was called), else the time until the first delayed call, routine wait or store
+    // commit falls due; infinity when nothing is due (input alone can change anything then).
+    double SecondsUntilNextFrame() const;
+    // For work that needs frames without showing a change in each (a running animation whose
+    // events come later): the next frame comes as soon as the front end can make it.
+    void RequestNextFrame() { frameRequested = true; }
 
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
@@ -124,6 +139,7 @@ private:
     void Refresh(Behaviour& behaviour);
     void RefreshTree(SceneObject& root);
     void ApplySceneLoad();
+    void RecordShown();
     void RunStarts(FirstError& errors);
     void RunFixedUpdates(FirstError& errors);
     void RunUpdates(FirstError& errors);
@@ -136,6 +152,10 @@ private:
     InputState input;
     Vec2i screenSize;
     bool quitRequested = false;
+    ShownRecord shown, shownBefore;
+    bool shownChanged = true;
+    bool frameRequested = false;
+    bool nextFrameWanted = false;
     bool shutDown = false;
     bool stepping = false;
     std::map<std::string, SceneBuilder> builders;

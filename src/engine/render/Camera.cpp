@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ShownRecord.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -17,6 +19,20 @@ const Scene& CurrentScene() {
 }
 
 } // namespace
+
+void Camera::RecordShown(ShownRecord& record) const {
+    record.Add(IsEnabled());
+    record.Add(fieldOfView);
+    record.Add(nearClipPlane);
+    record.Add(farClipPlane);
+    record.Add(orthographic);
+    record.Add(orthographicSize);
+    record.Add(depth);
+    record.Add(viewportRect);
+    record.Add(clearFlags);
+    record.Add(backgroundColor);
+    record.Add(cullingMask);
+}
 
 bool Camera::IsMainCandidate() const {
     return IsActiveAndEnabled() && (isMain || Object().CompareTag(MainCameraTag));

@@ -64,6 +64,8 @@ public:
 
     bool IsMainCandidate() const;
 
+    void RecordShown(ShownRecord& record) const override;
+
 private:
     Vec2 ScreenToViewport(Vec2 screen) const;
     // The point at viewport coordinates (0..1) at `distance` along the forward axis.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ShownRecord.h"
 
 #include <algorithm>
 
@@ -27,6 +28,13 @@ Bounds MeshRenderer::LocalBounds() const {
 
 Bounds MeshRenderer::WorldBounds() const {
     return LocalBounds().Transformed(Object().WorldMatrix());
+}
+
+void MeshRenderer::RecordShown(ShownRecord& record) const {
+    record.Add(enabled);
+    record.Add(mesh.get());
+    record.Add(texture.get());
+    record.Add(color);
 }
 
 std::vector<MeshRenderer*> MeshRenderer::Visible(const Scene& scene) {

@@ -34,6 +34,8 @@ public:
     // Active and enabled renderers with a mesh, in hierarchy order: what a front end draws.
     static std::vector<MeshRenderer*> Visible(const Scene& scene);
 
+    void RecordShown(ShownRecord& record) const override;
+
 private:
     bool enabled = true;
     // Cached per mesh: the board's meshes are shared and asked for often. Holding the mesh keeps

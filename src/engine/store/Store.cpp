@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/store/EntryChecksum.h"
 #include "engine/util/Log.h"
 
 #include <sqlite3.h>
@@ -20,7 +21,14 @@ namespace {
 
 // Marks a database as ours ("c3ds"), so another program's database is not taken for a store.
 constexpr int ApplicationId = 0x63336473;
-constexpr int SchemaVersion = 1;
+// 2 keeps a checksum beside each value; 1 had none, and is rewritten as 2 on its first save.
+constexpr int SchemaVersion = 2;
+constexpr int UncheckedVersion = 1;
+constexpr const char* EntriesLayout =
+    "(key TEXT PRIMARY KEY NOT NULL, value NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID";
+// Never a CRC-32: what an old value that no reader could take (not a 32-bit integer, not text)
+// gets when its file is upgraded, so it keeps reading as absent.
+constexpr std::int64_t NoChecksum = -1;
 constexpr int BusyTimeoutMs = 2000;
 
 std::string Quoted(std::string_view text) {
@@ -44,13 +52,56 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 // Runs a statement that returns one integer (a pragma); nullopt on error.
-std::optional<std::int64_t> QueryInt(sqlite3* db, const char* sql) {
+std::optional<std::int64_t> QueryInt(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
     std::optional<std::int64_t> result;
     if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return result;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+std::string_view ValueText(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return {text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+bool IsInt32(std::int64_t number) {
+    return number >= std::numeric_limits<std::int32_t>::min() &&
+           number <= std::numeric_limits<std::int32_t>::max();
+}
+
+// entry_checksum(key, value) in SQL, for the upgrade of an old file in one statement; NULL for a
+// value that is neither a 32-bit integer nor text.
+void EntryChecksumFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    const std::string_view key = ValueText(args[0]);
+    switch (sqlite3_value_type(args[1])) {
+    case SQLITE_INTEGER: {
+        const std::int64_t number = sqlite3_value_int64(args[1]);
+        if (IsInt32(number))
+            sqlite3_result_int64(context, EntryChecksum(key, static_cast<std::int32_t>(number)));
+        else
+            sqlite3_result_null(context);
+        return;
+    }
+    case SQLITE_TEXT:
+        sqlite3_result_int64(context, EntryChecksum(key, ValueText(args[1])));
+        return;
+    default:
+        sqlite3_result_null(context);
+    }
+}
+
+// How big the file is now, 0 when it is missing or cannot be asked.
+std::uintmax_t FileSize(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
 }
 
 } // namespace
@@ -107,6 +158,8 @@ void Store::Open() {
 // `damaged` tells a file that is there but not ours or corrupt from one that cannot be opened.
 bool Store::TryOpenFile(std::string& reason, bool& damaged) {
     damaged = false;
+    fileVersion = SchemaVersion;
+    upgradePending = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : "out of memory";
@@ -143,6 +196,18 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         return false;
     }
 
+    // SQLite reads a missing end of its last page as zeros and its checks still pass, so a file cut
+    // short would serve a value with its tail zeroed. Asked after the first read, which has rolled
+    // back any transaction a crash interrupted.
+    const auto pageSize = QueryInt(db, "PRAGMA page_size");
+    const std::uintmax_t size = FileSize(path);
+    if (pageSize && *pageSize > 0 && size % static_cast<std::uintmax_t>(*pageSize) != 0) {
+        reason = std::to_string(size) + " bytes is not a whole number of its " + std::to_string(*pageSize) +
+                 "-byte pages: the file was cut short";
+        damaged = true;
+        return false;
+    }
+
     // DELETE journal with FULL sync: a returned COMMIT is on disk, and the store stays one file.
     if (!Exec("PRAGMA journal_mode=DELETE") || !Exec("PRAGMA synchronous=FULL")) {
         reason = LastError();
@@ -157,11 +222,10 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         return false;
     }
     if (*applicationId == 0 && *version == 0 && *objects == 0) {
-        const bool created =
-            Exec("BEGIN IMMEDIATE") &&
-            Exec("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID") &&
-            Exec(("PRAGMA application_id=" + std::to_string(ApplicationId)).c_str()) &&
-            Exec(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str()) && Exec("COMMIT");
+        const bool created = Exec("BEGIN IMMEDIATE") &&
+                             Exec(std::string("CREATE TABLE entries") + EntriesLayout) &&
+                             Exec("PRAGMA application_id=" + std::to_string(ApplicationId)) &&
+                             Exec("PRAGMA user_version=" + std::to_string(SchemaVersion)) && Exec("COMMIT");
         if (!created) {
             reason = LastError();
             return false;
@@ -170,12 +234,17 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
         reason = "not one of our stores: another program's database";
         damaged = true;
         return false;
+    } else if (*version == UncheckedVersion) {
+        fileVersion = UncheckedVersion;
+        upgradePending = true;
     } else if (*version != SchemaVersion) {
         reason = "unknown store version " + std::to_string(*version);
         damaged = true;
         return false;
     }
-    if (!Prepare()) {
+    if (sqlite3_create_function(db, "entry_checksum", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                EntryChecksumFunction, nullptr, nullptr) != SQLITE_OK ||
+        !Prepare()) {
         reason = "wrong layout: " + LastError();
         damaged = true;
         return false;
@@ -189,10 +258,11 @@ bool Store::TryOpenFile(std::string& reason, bool& damaged) {
 
 void Store::OpenInMemory() {
     persistent = false;
+    fileVersion = SchemaVersion;
+    upgradePending = false;
     const bool opened =
         sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        Exec("CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID") &&
-        Prepare();
+        Exec(std::string("CREATE TABLE entries") + EntriesLayout) && Prepare();
     if (!opened) {
         // Pending changes still serve reads; only Save will report the failure.
         Log::Error("Store: cannot even open a store in memory: " + LastError());
@@ -200,24 +270,42 @@ void Store::OpenInMemory() {
     }
 }
 
+// An old file is only read until its first save upgrades it, so it gets no write statements.
 bool Store::Prepare() {
-    return sqlite3_prepare_v3(db, "SELECT value FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                              &selectStatement, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v3(db,
-                              "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                              -1, SQLITE_PREPARE_PERSISTENT, &upsertStatement, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v3(db, "DELETE FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                              &deleteStatement, nullptr) == SQLITE_OK;
+    const auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+    };
+    if (fileVersion == UncheckedVersion)
+        return prepare("SELECT value, NULL FROM entries WHERE key = ?1", &selectStatement);
+    return prepare("SELECT value, checksum FROM entries WHERE key = ?1", &selectStatement) &&
+           prepare("INSERT INTO entries(key, value, checksum) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value, checksum = excluded.checksum",
+                   &upsertStatement) &&
+           prepare("DELETE FROM entries WHERE key = ?1", &deleteStatement);
 }
 
-void Store::Close() {
+void Store::FinalizeStatements() {
     for (sqlite3_stmt** statement : {&selectStatement, &upsertStatement, &deleteStatement}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
+}
+
+void Store::Close() {
+    FinalizeStatements();
     if (db) sqlite3_close_v2(db);
     db = nullptr;
+}
+
+// Rewrites an old file's entries with their checksums, inside the caller's transaction.
+bool Store::Upgrade() {
+    FinalizeStatements();
+    fileVersion = SchemaVersion;
+    return Exec(std::string("CREATE TABLE entries_checked") + EntriesLayout) &&
+           Exec("INSERT INTO entries_checked SELECT key, value, coalesce(entry_checksum(key, value), " +
+                std::to_string(NoChecksum) + ") FROM entries") &&
+           Exec("DROP TABLE entries") && Exec("ALTER TABLE entries_checked RENAME TO entries") &&
+           Exec("PRAGMA user_version=" + std::to_string(SchemaVersion)) && Prepare();
 }
 
 // Renames the file, and any journal SQLite left beside it (which belongs to the old file and must
@@ -254,25 +342,32 @@ Store::Value Store::Read(std::string_view key) const {
     Value value;
     const int rc = sqlite3_step(selectStatement);
     if (rc == SQLITE_ROW) {
+        std::optional<std::uint32_t> checksum;
         switch (sqlite3_column_type(selectStatement, 0)) {
         case SQLITE_INTEGER: {
             const std::int64_t number = sqlite3_column_int64(selectStatement, 0);
-            if (number >= std::numeric_limits<std::int32_t>::min() &&
-                number <= std::numeric_limits<std::int32_t>::max())
+            if (IsInt32(number)) {
                 value = static_cast<std::int32_t>(number);
-            else
-                Log::Error("Store: key " + Quoted(key) + " holds " + std::to_string(number) +
-                           ", which is not a 32-bit integer; reading the default");
+                checksum = EntryChecksum(key, static_cast<std::int32_t>(number));
+            }
             break;
         }
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(selectStatement, 0));
-            value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(selectStatement, 0)));
+            const std::string_view text = ColumnText(selectStatement, 0);
+            value = std::string(text);
+            checksum = EntryChecksum(key, text);
             break;
         }
         default:
-            Log::Error("Store: key " + Quoted(key) +
-                       " holds neither an integer nor a string; reading the default");
+            break;
+        }
+        // An old file's values have no checksum to compare until their first save gives them one.
+        const bool checked = fileVersion == UncheckedVersion ||
+                             (checksum && sqlite3_column_type(selectStatement, 1) == SQLITE_INTEGER &&
+                              sqlite3_column_int64(selectStatement, 1) == *checksum);
+        if (!checked || std::holds_alternative<std::monostate>(value)) {
+            value = std::monostate{};
+            ReportDamagedKey(key);
         }
     } else if (rc != SQLITE_DONE) {
         Log::Error("Store: reading key " + Quoted(key) + " from " + Where() + " failed: " + LastError());
@@ -280,6 +375,14 @@ Store::Value Store::Read(std::string_view key) const {
     sqlite3_reset(selectStatement);
     sqlite3_clear_bindings(selectStatement);
     return value;
+}
+
+// Once per key and run: a game that asks for the key again and again logs one line.
+void Store::ReportDamagedKey(std::string_view key) const {
+    if (reportedKeys.find(key) != reportedKeys.end()) return;
+    reportedKeys.emplace(key);
+    Log::Error("Store: the value of key " + Quoted(key) + " in " + Where() +
+               " is damaged (it fails its check); reading it as absent");
 }
 
 std::int32_t Store::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -333,7 +436,9 @@ bool Store::Save() {
         sqlite3_clear_bindings(statement);
         return rc == SQLITE_DONE;
     };
+    const bool upgrading = upgradePending;
     bool saved = db && Exec("BEGIN IMMEDIATE");
+    if (saved && upgrading) saved = Upgrade();
     if (saved && clearAll) saved = Exec("DELETE FROM entries");
     for (auto entry = pending.begin(); saved && entry != pending.end(); ++entry) {
         const auto& [key, value] = *entry;
@@ -343,28 +448,48 @@ bool Store::Save() {
             continue;
         }
         Bind(upsertStatement, 1, key);
-        if (const auto* number = std::get_if<std::int32_t>(&value))
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
             sqlite3_bind_int64(upsertStatement, 2, *number);
-        else
-            Bind(upsertStatement, 2, std::get<std::string>(value));
+            sqlite3_bind_int64(upsertStatement, 3, EntryChecksum(key, *number));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            Bind(upsertStatement, 2, text);
+            sqlite3_bind_int64(upsertStatement, 3, EntryChecksum(key, text));
+        }
         saved = step(upsertStatement);
     }
     if (saved) saved = Exec("COMMIT");
     if (!saved) {
         const std::string error = db ? LastError() : "no database open";
         if (db && !sqlite3_get_autocommit(db)) Exec("ROLLBACK");
+        if (upgrading) {
+            // The rollback restored the old layout: read it as before.
+            FinalizeStatements();
+            fileVersion = UncheckedVersion;
+            if (db && !Prepare()) Log::Error("Store: reading " + Where() + " again failed: " + LastError());
+        }
         if (!lastSaveFailed)
-            Log::Error("Store: saving " + std::to_string(pending.size() + (clearAll ? 1 : 0)) +
+            Log::Error("Store: saving " +
+                       std::to_string(pending.size() + (clearAll ? 1 : 0) + (upgrading ? 1 : 0)) +
                        " changes to " + Where() + " failed (" + error +
                        "); they stay pending and will be tried again");
         lastSaveFailed = true;
         return false;
     }
     if (lastSaveFailed) Log::Info("Store: saving to " + Where() + " works again");
+    if (upgrading) Log::Info("Store: " + Where() + " now keeps a checksum with each value");
     lastSaveFailed = false;
+    upgradePending = false;
     pending.clear();
     clearAll = false;
     return true;
+}
+
+double Store::SecondsUntilTick(double realTimeSeconds) const {
+    if (!HasPendingWrites()) return std::numeric_limits<double>::infinity();
+    if (!tracking || writeCount != writeCountSeen) return 0;
+    const double at = std::min(lastWriteAt + IdleSaveSeconds, firstPendingAt + LongestPendingSeconds);
+    return std::max(0.0, at - realTimeSeconds);
 }
 
 void Store::Tick(double realTimeSeconds) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,8 +23,12 @@ namespace Engine {
 // are also saved when the scene changes, at quit, by Tick once writes have stopped for a second,
 // and by the destructor. A failed Save logs an error and keeps the changes pending for the next try.
 //
-// A file that is not a database of ours (garbage, another program's database, corrupt) is renamed
-// to "<name>.damaged-<UTC time>" with an error line, and the store starts empty in its place. A
+// A file that is not a database of ours (garbage, another program's database, corrupt, cut short
+// so that its size is not a whole number of its pages) is renamed to "<name>.damaged-<UTC time>"
+// with an error line, and the store starts empty in its place. Each value is kept with a checksum
+// of its key and value; one that fails it reads as absent, with one error line naming the key. A
+// file of the older layout without checksums is read as it is and rewritten with them on its
+// first save (which HasPendingWrites counts as a pending change). A
 // file that cannot be opened at all (no permission, a folder in the way) is left alone; the store
 // then lives in memory for this run and says so in the log. A store given no file lives in memory
 // by design, silently.
@@ -52,9 +57,11 @@ public:
     // True when every pending change is in the file (or there was none).
     bool Save();
 
-    bool HasPendingWrites() const { return clearAll || !pending.empty(); }
+    bool HasPendingWrites() const { return clearAll || upgradePending || !pending.empty(); }
     // Per-frame call with a clock that only moves forward (a clock that restarts is tolerated).
     void Tick(double realTimeSeconds);
+    // Real seconds until Tick would save (0 when it would at once); infinity with nothing pending.
+    double SecondsUntilTick(double realTimeSeconds) const;
 
     // Empty for a store in memory by design.
     const std::filesystem::path& Path() const { return path; }
@@ -81,11 +88,15 @@ private:
     void OpenInMemory();
     void Close();
     bool Prepare();
+    void FinalizeStatements();
+    bool Upgrade();
+    void ReportDamagedKey(std::string_view key) const;
     bool MoveAside(std::string& error);
     Value Read(std::string_view key) const;
     const Value* Pending(std::string_view key) const;
     void Write(std::string_view key, Value value);
     bool Exec(const char* sql);
+    bool Exec(const std::string& sql) { return Exec(sql.c_str()); }
     std::string LastError() const;
     std::string Where() const;
 
@@ -93,12 +104,15 @@ private:
     bool persistent = false;
     std::optional<std::filesystem::path> movedAside;
     sqlite3* db = nullptr;
+    int fileVersion = 0;         // the layout of the open file's entries, set when it opens
+    bool upgradePending = false; // an old layout, rewritten with checksums on the next Save
     sqlite3_stmt* selectStatement = nullptr;
     sqlite3_stmt* upsertStatement = nullptr;
     sqlite3_stmt* deleteStatement = nullptr;
 
     std::map<std::string, Value, std::less<>> pending;
     bool clearAll = false;
+    mutable std::set<std::string, std::less<>> reportedKeys;
     bool lastSaveFailed = false;
 
     // Tick's view of the writes: a counter it compares between frames.

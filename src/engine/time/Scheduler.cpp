@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -260,6 +261,15 @@ void Scheduler::RunDue() {
     }
     Compact();
     errors.Rethrow();
+}
+
+double Scheduler::NextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : timers)
+        if (!t->cancelled && OwnerCanRun(t->owner)) next = std::min(next, t->due);
+    for (const auto& s : slots)
+        if (!s->stopped) next = std::min(next, WaitsOnPredicate(*s) ? clock.now : s->due);
+    return next;
 }
 
 void Scheduler::Compact() {

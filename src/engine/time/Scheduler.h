@@ -44,6 +44,10 @@ public:
 
     // Step 6 of the frame.
     void RunDue();
+    // The earliest scaled time at which something may be due: a delayed call of an object that can
+    // run, or a routine (one that waits for a frame or a predicate is due now); infinity when there
+    // is nothing.
+    double NextDue() const;
 
     std::size_t PendingInvokes() const;
     std::size_t RunningRoutines() const;

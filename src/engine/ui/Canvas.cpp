@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ShownRecord.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -12,6 +13,14 @@
 #include <cmath>
 
 namespace Engine {
+
+void Canvas::RecordShown(ShownRecord& record) const {
+    record.Add(IsEnabled());
+    record.Add(renderMode);
+    record.Add(referenceResolution);
+    record.Add(matchWidthOrHeight);
+    record.Add(sortOrder);
+}
 
 void Canvas::Awake() {
     // Clicks reach widgets through the runtime's event system; make sure there is one.

@@ -58,6 +58,8 @@ public:
 
     // A widget counts only inside a canvas, and only while every canvas above it is enabled.
     static bool IsUnderEnabledCanvas(const SceneObject& object);
+
+    void RecordShown(ShownRecord& record) const override;
 };
 
 } // namespace Engine

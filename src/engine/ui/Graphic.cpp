@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ShownRecord.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,6 +13,11 @@ Canvas* Graphic::GetCanvas() const {
 
 Rect Graphic::CanvasRect() const {
     return RectTransform::CanvasRectOf(Object());
+}
+
+void Graphic::RecordShown(ShownRecord& record) const {
+    record.Add(IsEnabled());
+    record.Add(color);
 }
 
 bool Graphic::IsShown() const {

@@ -21,6 +21,8 @@ public:
     Rect CanvasRect() const;
     // Drawn: active, enabled, and under enabled canvases only.
     bool IsShown() const;
+
+    void RecordShown(ShownRecord& record) const override;
 };
 
 } // namespace Engine

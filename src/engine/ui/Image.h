@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ShownRecord.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,6 +11,11 @@ namespace Engine {
 class Image : public Graphic {
 public:
     TexturePtr sprite;
+
+    void RecordShown(ShownRecord& record) const override {
+        Graphic::RecordShown(record);
+        record.Add(sprite.get());
+    }
 };
 
 } // namespace Engine

@@ -1,9 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ShownRecord.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
+
+void RectTransform::RecordShown(ShownRecord& record) const {
+    record.Add(anchorMin);
+    record.Add(anchorMax);
+    record.Add(pivot);
+    record.Add(anchoredPosition);
+    record.Add(sizeDelta);
+}
 
 RectTransform& RectTransform::Set(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 newPivot, Vec2 newSizeDelta,
                                   Vec2 newAnchoredPosition) {

@@ -44,6 +44,8 @@ public:
     static Rect CanvasRectOf(const SceneObject& object);
     // The outermost canvas above (or on) the object; nested canvases are parts of their root.
     static Canvas* RootCanvasOf(const SceneObject& object);
+
+    void RecordShown(ShownRecord& record) const override;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ShownRecord.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>
@@ -27,6 +28,13 @@ public:
     std::string text;
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::UpperLeft;
+
+    void RecordShown(ShownRecord& record) const override {
+        Graphic::RecordShown(record);
+        record.Add(text);
+        record.Add(fontSize);
+        record.Add(alignment);
+    }
 };
 
 } // namespace Engine

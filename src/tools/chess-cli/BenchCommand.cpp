@@ -3,12 +3,12 @@
 #include "BotLog.h"
 #include "Invocation.h"
 #include "MeasuredBot.h"
+#include "Progress.h"
 #include "UsageError.h"
 
 #include "chess/Fen.h"
 #include "chess/InitialPosition.h"
 #include "chess/Random.h"
-#include "chess/ai/BotSelector.h"
 
 #include <sys/resource.h>
 
@@ -54,10 +54,12 @@ BoardStatePtr Choose(MeasuredBot& bot, const BoardState& state, Timings& timings
     return std::move(choice.chosen);
 }
 
-Timings RunSuite(const BenchSuite& suite, int level, bool reference, std::uint32_t seed) {
+Timings RunSuite(const BenchSuite& suite, int level, bool reference, std::uint32_t seed, Progress& progress) {
     MeasuredBot bot(level, reference);
     Timings timings;
     for (std::size_t i = 0; i < suite.fens.size(); ++i) {
+        progress.Show("level " + std::to_string(level) + (reference ? " reference" : "") + ", position " +
+                      std::to_string(i + 1) + " of " + std::to_string(suite.fens.size()));
         // Each position afresh, so no list is computed before the clock starts.
         const auto state = Fen::Load(suite.fens[i]);
         Random::Seed(seed + static_cast<std::uint32_t>(i));
@@ -70,10 +72,11 @@ void Print(std::ostream& out, const std::string& label, std::size_t count, const
            const Timings& t) {
     out << std::fixed << std::setprecision(2) << label << ": " << what << ' ' << count << ", nodes "
         << t.nodes << ", median " << t.Median() << " ms, worst " << t.Worst() << " ms, peak memory "
-        << PeakMegabytes() << " MB\n";
+        << PeakMegabytes() << " MB" << std::endl; // before the next progress line
 }
 
 int SelfPlay(Invocation& invocation, int level, std::int64_t plies, bool keepHistory, std::uint32_t seed) {
+    Progress progress(invocation.err, invocation.errIsTerminal, "bench");
     MeasuredBot bot(level, false);
     Random::Seed(seed);
     // The history holds every position, as the game's does, and with it the move lists the chooser
@@ -83,10 +86,12 @@ int SelfPlay(Invocation& invocation, int level, std::int64_t plies, bool keepHis
     std::vector<BoardStatePtr> history{keepHistory ? InitialState() : Fen::Load(Fen::initial)};
     Timings timings;
     for (std::int64_t ply = 0; ply < plies && !history.back()->InitPossibleMoves().empty(); ++ply) {
+        progress.Show("move " + std::to_string(ply + 1) + " of " + std::to_string(plies));
         BoardStatePtr next = Choose(bot, *history.back(), timings);
         if (!keepHistory) history.clear();
         history.push_back(std::move(next));
     }
+    progress.Clear();
     Print(invocation.out,
           "self-play level " + std::to_string(level) + (keepHistory ? "" : " without history"),
           timings.milliseconds.size(), "moves", timings);
@@ -106,17 +111,26 @@ int BenchCommand(Invocation& invocation) {
         TakeInteger(invocation, "--seed", 0, std::numeric_limits<std::uint32_t>::max()).value_or(1));
     const auto suitePath = invocation.TakeOption("--suite");
     if (!invocation.Positionals().empty()) throw UsageError("bench takes no position or move");
-    if (level && !BotSelector::Select(*level)) return 2; // the level table has said why
+    // Options that would be silently ignored are refused: the run would not be the one asked for.
+    if (suitePath && suitePath->empty()) throw UsageError("--suite needs a file name");
+    if (dropHistory && !selfPlay) throw UsageError("--drop-history only applies to --selfplay PLIES");
+    if (selfPlay && reference) throw UsageError("--reference does not apply to --selfplay");
+    if (selfPlay && suitePath)
+        throw UsageError("--suite does not apply to --selfplay: a game starts from the initial position");
+    if (reference && level) RefuseReferenceWithoutSearch(*level);
 
-    if (selfPlay) return SelfPlay(invocation, level.value_or(8), *selfPlay, !dropHistory, seed);
+    if (selfPlay) return SelfPlay(invocation, level.value_or(LastLevel), *selfPlay, !dropHistory, seed);
 
     const BenchSuite suite = BenchSuite::Load(suitePath.value_or(""));
     invocation.out << "suite " << suite.path << ": " << suite.fens.size() << " positions\n";
-    for (int l = level.value_or(1); l <= level.value_or(8); ++l) {
-        const Timings fast = RunSuite(suite, l, false, seed);
+    Progress progress(invocation.err, invocation.errIsTerminal, "bench");
+    for (int l = level.value_or(FirstLevel); l <= level.value_or(LastLevel); ++l) {
+        const Timings fast = RunSuite(suite, l, false, seed, progress);
+        progress.Clear();
         Print(invocation.out, "level " + std::to_string(l), suite.fens.size(), "positions", fast);
-        if (reference && l >= 4) {
-            const Timings slow = RunSuite(suite, l, true, seed);
+        if (reference && l >= FirstSearchingLevel) {
+            const Timings slow = RunSuite(suite, l, true, seed, progress);
+            progress.Clear();
             Print(invocation.out, "level " + std::to_string(l) + " reference", suite.fens.size(), "positions",
                   slow);
             invocation.out << "level " << l << ": the fast search visits " << std::setprecision(4)

@@ -5,7 +5,6 @@
 #include "chess/MoveString.h"
 
 #include <charconv>
-#include <limits>
 #include <string>
 
 namespace ChessCli {
@@ -24,10 +23,16 @@ std::optional<std::int64_t> TakeInteger(Invocation& invocation, std::string_view
 }
 
 std::optional<int> TakeLevel(Invocation& invocation) {
-    const auto level =
-        TakeInteger(invocation, "--level", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const auto level = TakeInteger(invocation, "--level", FirstLevel, LastLevel);
     if (!level) return std::nullopt;
     return static_cast<int>(*level);
+}
+
+void RefuseReferenceWithoutSearch(int level) {
+    if (level < FirstSearchingLevel)
+        throw UsageError("--reference has no effect at level " + std::to_string(level) + ": levels " +
+                         std::to_string(FirstSearchingLevel) + " to " + std::to_string(LastLevel) +
+                         " search, the others score each move directly");
 }
 
 } // namespace ChessCli

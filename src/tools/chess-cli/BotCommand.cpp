@@ -24,6 +24,7 @@ int BotCommand(Invocation& invocation) {
     const auto seed = TakeInteger(invocation, "--seed", 0, std::numeric_limits<std::uint32_t>::max());
     const bool scores = invocation.TakeFlag("--scores");
     const bool reference = invocation.TakeFlag("--reference");
+    if (reference) RefuseReferenceWithoutSearch(*level);
     auto start = StartPosition(invocation);
     const auto state = PlayMoves(std::move(start), invocation.Positionals());
 

@@ -25,7 +25,8 @@ bool IsHelp(const std::string& arg) {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+        bool errIsTerminal) {
     if (args.empty()) {
         PrintHelp(err);
         return 2;
@@ -49,7 +50,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return 0;
     }
     try {
-        Invocation invocation(std::move(rest), in, out, err);
+        Invocation invocation(std::move(rest), in, out, err, errIsTerminal);
         return command->run(invocation);
     } catch (const UsageError& e) {
         err << "chess-cli " << command->name << ": " << e.what() << '\n';

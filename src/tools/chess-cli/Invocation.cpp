@@ -6,8 +6,13 @@
 
 namespace ChessCli {
 
-Invocation::Invocation(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err)
-    : in(in), out(out), err(err), args(std::move(args)) {}
+Invocation::Invocation(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
+                       bool errIsTerminal)
+    : in(in), out(out), err(err), errIsTerminal(errIsTerminal), args(std::move(args)) {}
+
+bool Invocation::Has(std::string_view name) const {
+    return std::find(args.begin(), args.end(), name) != args.end();
+}
 
 std::optional<std::string> Invocation::TakeOption(std::string_view name) {
     const auto it = std::find(args.begin(), args.end(), name);

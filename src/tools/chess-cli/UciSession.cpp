@@ -3,7 +3,6 @@
 #include "UciMove.h"
 
 #include "chess/Fen.h"
-#include "chess/InitialPosition.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +31,18 @@ constexpr std::int64_t ScoreLimit = 100000;
 
 } // namespace
 
-UciSession::UciSession(std::ostream& out) : out(out), position(Chess::InitialState()) {}
+namespace {
+
+// Each game and each "position startpos" gets a start of its own: what is reached from the shared
+// initial position stays alive through its successor lists, so a long session of games would keep
+// every position it ever saw.
+Chess::BoardStatePtr NewStart() {
+    return Chess::Fen::Load(Chess::Fen::initial);
+}
+
+} // namespace
+
+UciSession::UciSession(std::ostream& out) : out(out), position(NewStart()) {}
 
 void UciSession::Run(std::istream& in) {
     for (std::string line; std::getline(in, line);)
@@ -51,7 +61,7 @@ bool UciSession::Handle(std::string_view line) {
     else if (command == "setoption")
         SetOption(words);
     else if (command == "ucinewgame")
-        position = Chess::InitialState();
+        position = NewStart();
     else if (command == "position")
         Position(words);
     else if (command == "go")
@@ -103,7 +113,7 @@ void UciSession::Position(const std::vector<std::string>& words) {
     Chess::BoardStatePtr state;
     try {
         if (it != words.end() && *it == "startpos" && it + 1 == movesAt) {
-            state = Chess::InitialState();
+            state = NewStart();
         } else if (it != words.end() && *it == "fen" && it + 1 < movesAt) {
             state = Chess::Fen::Load(Join(it + 1, movesAt));
         } else {

@@ -85,10 +85,20 @@ TEST_F(BotCli, BadRequestsAreRefused) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"bot", "--level", "9"}, "No bot for level 9"},
-        {{"bot", "--level", "0", "e2 e4"}, "No bot for level 0"},
-        {{"bench", "--level", "-1"}, "No bot for level -1"},
-        {{"bot", "--level", "four"}, "bad value \"four\" for --level"},
+        {{"bot", "--level", "9"}, "bad value \"9\" for --level: expected a whole number from 1 to 8"},
+        {{"bot", "--level", "0", "e2 e4"}, "from 1 to 8"},
+        {{"bench", "--level", "-1"}, "from 1 to 8"},
+        {{"bot", "--level", "four"}, "bad value \"four\" for --level: expected a whole number from 1 to 8"},
+        {{"bench", "--level", "abc"}, "from 1 to 8"},
+        // Options that would change nothing where they stand.
+        {{"bench", "--suite", ""}, "--suite needs a file name"},
+        {{"bench", "--drop-history"}, "--drop-history only applies to --selfplay"},
+        {{"bench", "--selfplay", "4", "--reference"}, "--reference does not apply to --selfplay"},
+        {{"bench", "--selfplay", "4", "--suite", "bench/bots_suite.fen"},
+         "--suite does not apply to --selfplay"},
+        {{"bench", "--level", "3", "--reference"}, "--reference has no effect at level 3"},
+        {{"bot", "--level", "2", "--reference"}, "--reference has no effect at level 2"},
+        {{"bench", "--selfplay", "10001"}, "from 1 to 10000"},
         {{"bot"}, "bot needs --level"},
         {{"bot", "--level", "2", "--seed", "-3"}, "--seed"},
         {{"bot", "--level", "2", "f2 f3", "e7 e5", "g2 g4", "d8 h4"}, "no legal move"},

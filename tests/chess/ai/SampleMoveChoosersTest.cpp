@@ -110,20 +110,30 @@ TEST(SampleMoveChoosers, ACandidateScoringTheStartingExtremeStillJoins) {
     }
 }
 
-TEST(SampleMoveChoosers, ReturnsTheListedObjectWithItsMovesReady) {
-    const auto state = PlayFromStart({"e2 e4", "e7 e5"});
-    const BoardStateList& listed = state->InitPossibleMoves();
-    for (int level = 1; level <= 5; ++level) {
+// The chosen move comes with its moves listed; the lists the chooser made for the others are let go
+// (a long game's history would keep them all), while a list that was there before stays.
+TEST(SampleMoveChoosers, ReturnsTheListedObjectWithItsMovesReadyAndKeepsNoOtherNewList) {
+    for (int level = 1; level <= 8; ++level) {
         SCOPED_TRACE(level);
+        const auto state = PlayFromStart({"e2 e4", "e7 e5"});
+        const BoardStateList& listed = state->InitPossibleMoves();
+        const BoardStatePtr listedEarlier = listed.front();
+        listedEarlier->InitPossibleMoves();
         ScriptedRandom random;
         const BoardStatePtr chosen =
             SampleMoveChoosers::GetMoveByJustEvaluatingBoard(*state, true, EvaluatorOf(level));
         ASSERT_NE(chosen, nullptr);
         EXPECT_NE(std::find(listed.begin(), listed.end(), chosen), listed.end());
         EXPECT_NE(chosen->PossibleMoves(), nullptr);
-        for (const auto& c : listed) EXPECT_NE(c->PossibleMoves(), nullptr) << *c->lastMove;
+        EXPECT_NE(listedEarlier->PossibleMoves(), nullptr);
+        for (const auto& c : listed) {
+            if (c == chosen || c == listedEarlier) continue;
+            EXPECT_EQ(c->PossibleMoves(), nullptr) << *c->lastMove;
+        }
         // The list is the one the position already held, not a new one.
         EXPECT_EQ(&state->InitPossibleMoves(), &listed);
+        // What was let go comes back the same on demand.
+        EXPECT_EQ(listed.back()->InitPossibleMoves().size(), listed.back()->ComputePossibleMoves().size());
     }
 }
 

@@ -43,14 +43,34 @@ TEST_F(Cli, MovesListsTheLegalMovesInListOrder) {
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_NE(played.out.find("e5 d6\ne5 e6\n"), std::string::npos) << played.out;
 
-    const Result mate = RunCli({"moves", "f2 f3", "e7 e5", "g2 g4", "d8 h4"});
-    EXPECT_EQ(mate.exitCode, 0);
-    EXPECT_EQ(mate.out, "");
-
     const Result fromFen = RunCli({"moves", "--fen", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "a1 a2", "e8 e7"});
     EXPECT_EQ(fromFen.exitCode, 0) << fromFen.err;
     EXPECT_NE(fromFen.out.find("e1 g1"), std::string::npos);
     EXPECT_EQ(fromFen.out.find("e1 c1"), std::string::npos);
+}
+
+// A finished game has no moves to list; how it ended goes to standard error, so a script reading
+// the list still finds it empty.
+TEST_F(Cli, MovesSaysHowAFinishedGameEnded) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    for (const Case& c : {
+             Case{{"moves", "f2 f3", "e7 e5", "g2 g4", "d8 h4"}, "checkmate: Black wins\n"},
+             Case{{"moves", "--fen", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"}, "checkmate: White wins\n"},
+             Case{{"moves", "--fen", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}, "stalemate: draw\n"},
+             Case{{"moves", "--fen", "8/8/8/8/8/5k2/8/5K2 w - - 0 1"}, "only the two kings: draw\n"},
+             // The last figure taken leaves the two kings.
+             Case{{"moves", "--fen", "8/8/8/8/8/k7/5q2/4K3 w - - 0 1", "e1 f2"},
+                  "only the two kings: draw\n"},
+             Case{{"moves", "--fen", "7k/8/6K1/8/8/8/8/1Q6 w - - 0 1"}, ""},
+         }) {
+        const Result r = RunCli(c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args.back();
+        EXPECT_EQ(r.err, c.err) << c.args.back();
+        EXPECT_EQ(r.out.empty(), !c.err.empty()) << c.args.back();
+    }
 }
 
 TEST_F(Cli, PerftCountsOnBothRoads) {
@@ -122,6 +142,12 @@ TEST_F(Cli, BadInputIsNamedAndExitsWithTwo) {
              Case{{"perft", "-1"}, "bad depth \"-1\""},
              Case{{"perft", "three"}, "bad depth \"three\""},
              Case{{"perft", "2x"}, "bad depth \"2x\""},
+             // Depths beyond what finishes while someone waits name the range.
+             Case{{"perft", "32"}, "bad depth \"32\": expected a whole number from 0 to 7"},
+             Case{{"perft", "8"}, "from 0 to 7"},
+             Case{{"perft", "6", "--reference"}, "from 0 to 5 with --reference"},
+             Case{{"perft", "99999999999999999999"}, "from 0 to 7"},
+             Case{{"perft", "0", "--divide"}, "--divide needs a DEPTH of 1 or more"},
          }) {
         std::string name;
         for (const auto& a : c.args) name += a + " ";
@@ -131,6 +157,24 @@ TEST_F(Cli, BadInputIsNamedAndExitsWithTwo) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// A count of a few seconds shows how far it has come on a terminal, wipes the line when done, and
+// writes nothing of it when standard error is a file.
+TEST_F(Cli, LongPerftShowsProgressOnlyOnATerminal) {
+    const std::vector<std::string> args{"perft", "6", "e2 e4", "e7 e5"};
+    const fs::path dir = fs::path(testing::TempDir()) / ("chess-cli-tty-" + std::to_string(getpid()));
+    const Result watched = Chess::CliTesting::RunCliWithTerminalErr(dir, args);
+    fs::remove_all(dir);
+    EXPECT_EQ(watched.exitCode, 0);
+    EXPECT_EQ(watched.out, "673070116\n");
+    EXPECT_NE(watched.err.find("perft: root move "), std::string::npos) << watched.err;
+    EXPECT_NE(watched.err.find(" of 29 ("), std::string::npos) << watched.err;
+    EXPECT_TRUE(watched.err.ends_with("\r\033[K")) << "the progress line is wiped at the end";
+
+    const Result logged = RunCli(args);
+    EXPECT_EQ(logged.out, watched.out);
+    EXPECT_EQ(logged.err, "");
 }
 
 TEST_F(Cli, HelpListsEveryCommand) {

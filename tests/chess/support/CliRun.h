@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +62,42 @@ inline CliResult RunCliIn(const std::filesystem::path& scratch, const std::vecto
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = ReadFile(scratch / "out");
     r.err = ReadFile(scratch / "err");
+    return r;
+}
+
+// chess-cli with args and its standard error on a terminal (a pseudo-terminal this process reads),
+// as when a person runs it; standard output goes through the file "out" in scratch.
+inline CliResult RunCliWithTerminalErr(const std::filesystem::path& scratch,
+                                       const std::vector<std::string>& args) {
+    std::filesystem::create_directories(scratch);
+    const std::string cli = CliPath().string();
+    const std::string outFile = (scratch / "out").string();
+    std::vector<std::string> argv{cli};
+    argv.insert(argv.end(), args.begin(), args.end());
+    CliResult r;
+    int terminal = -1;
+    int other = -1;
+    if (openpty(&terminal, &other, nullptr, nullptr, nullptr) != 0) return r;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> pointers;
+        for (auto& arg : argv) pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = open("/dev/null", O_RDONLY);
+        if (out < 0 || in < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(other, 2) < 0) _exit(127);
+        close(terminal);
+        execv(cli.c_str(), pointers.data());
+        _exit(127);
+    }
+    close(other);
+    char buffer[4096];
+    for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;) r.err.append(buffer, std::size_t(n));
+    close(terminal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(scratch / "out");
     return r;
 }
 

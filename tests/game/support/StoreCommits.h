@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -35,6 +36,24 @@ public:
     }
     StoreCommits(const StoreCommits&) = delete;
     StoreCommits& operator=(const StoreCommits&) = delete;
+
+    // Within one save the store's own order rules; what is saved together is ours. A commit's writes
+    // by key, to compare with a list written in any order.
+    static Commit Sorted(Commit writes) {
+        std::sort(writes.begin(), writes.end(), [](const Write& a, const Write& b) { return a.key < b.key; });
+        return writes;
+    }
+    // The two saves of the saved-games worked example: 1. e4 e5 against the level-3 bot with the
+    // player as White, saved as "Quick" into an empty list.
+    static std::vector<Commit> WorkedExample() {
+        return {Sorted({{"Board Save Quick Exists", "1"},
+                        {"Board Save Quick Level", "3"},
+                        {"Board Save Quick Player Is White", "1"},
+                        {"Board Save Quick Moves Count", "2"},
+                        {"Board Save Quick move 1", "e7 e5"},
+                        {"Board Save Quick move 0", "e2 e4"}}),
+                Sorted({{"Saved games count", "1"}, {"Saved game 0", "Quick"}})};
+    }
 
     // Commits that wrote at least one row, in order; the writes of each in the order the store made them.
     const std::vector<Commit>& Commits() const { return commits; }
@@ -72,7 +91,8 @@ private:
         return 0;
     }
 
-    // "... VALUES('key', 3) ..." or "... VALUES('key', 'text') ..." or "... WHERE key = 'key'".
+    // "... VALUES('key', 3, checksum) ..." or "... VALUES('key', 'text', checksum) ..." or
+    // "... WHERE key = 'key'".
     static Write Parse(const std::string& sql) {
         std::size_t at = sql.find('\'');
         Write write{ReadQuoted(sql, at), std::nullopt};
@@ -81,7 +101,8 @@ private:
         if (sql[at] == '\'') {
             write.value = ReadQuoted(sql, at);
         } else {
-            const std::size_t end = sql.find(')', at);
+            // An integer ends at the comma before the value's checksum, or at the closing bracket.
+            const std::size_t end = sql.find_first_of(",)", at);
             write.value = sql.substr(at, end - at);
         }
         return write;
