@@ -4,6 +4,7 @@
 #include "app/EngineSource.h"
 #include "app/ExportPgn.h"
 #include "app/FrameLoop.h"
+#include "app/SettingsFile.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
 #include "content/menu/MenuScene.h"
@@ -44,13 +45,20 @@ int Run(const Frontend::Options& o, Clock::time_point started) {
     settings.vsync = playing || o.benchIdle > 0;
     settings.needsDisplay = playing;
     const std::filesystem::path storeFile = playing ? Frontend::StoreFile() : std::filesystem::path();
+    Engine::Settings buildSettings;
+    try {
+        buildSettings = Frontend::ReadSettings(o.settingsFile);
+    } catch (const std::exception& e) {
+        throw BadStart(e.what());
+    }
     Frontend::App app(settings, [&] {
         auto prepare = [&o] {
             if (!o.gameGiven) return;
             const std::string problem = Content::StartGame(o.game);
             if (!problem.empty()) throw BadStart(problem);
         };
-        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare);
+        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare,
+                                                        buildSettings);
     });
 
     if (!o.screenshot.empty()) {
