@@ -6,6 +6,7 @@
 #include "content/BoardTextures.h"
 #include "content/FigureMeshes.h"
 #include "content/FlatFigures.h"
+#include "content/HouseAdverts.h"
 #include "content/SoundClips.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,13 @@ void Sounds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Content::BuildSounds());
 }
 BENCHMARK(Sounds)->Unit(benchmark::kMillisecond);
+
+// One house advert painted, as a worker thread does for each advert load; the argument picks the tip.
+void HouseAdvert(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Content::HouseAdvert({{"chess"}}, std::uint64_t(state.range(0))));
+}
+BENCHMARK(HouseAdvert)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // What a run pays at start-up: the four styles (textures built in parallel), the six figure meshes,
 // the twelve flat pictures and the sounds.

@@ -114,6 +114,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.unlockAll = true;
              return {};
          }},
+        {"--settings", "FILE", "the build's settings (default: chess3d.ini next to the program)",
+         [](Options& o, const std::string& v) -> std::string {
+             o.settingsFile = v;
+             return {};
+         }},
         {"--export-pgn", "NAME [FILE]", "write the saved game NAME as PGN to FILE or the terminal, no window",
          [](Options& o, const std::string& v) -> std::string {
              o.exportPgn = v;

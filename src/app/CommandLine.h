@@ -19,6 +19,7 @@ struct Options {
     int width = 540;
     int height = 960;
     bool help = false;
+    std::string settingsFile; // empty: chess3d.ini next to the program, if there is one
     // The game the "main" scene opens with; gameGiven when any game option was on the command line.
     Content::GameStart game;
     bool gameGiven = false;

@@ -1,8 +1,13 @@
 #include "app/EngineSource.h"
 
+#include "app/AdOverlay.h"
 #include "app/AudioDevice.h"
 #include "content/Assets.h"
+#include "content/HouseAdverts.h"
 #include "content/Scenes.h"
+#include "engine/ads/AdScreen.h"
+#include "engine/ads/Advertising.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/audio/AudioEventQueue.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -58,8 +63,12 @@ void Align(Engine::TextAlignment a, int& x, int& y) {
 } // namespace
 
 EngineSource::EngineSource(const std::string& firstScene, int width, int height,
-                           std::filesystem::path storeFile, const std::function<void()>& prepare)
+                           std::filesystem::path storeFile, const std::function<void()>& prepare,
+                           const Engine::Settings& settings)
     : runtime({width, height}, std::move(storeFile)) {
+    Engine::Settings::Of(runtime) = settings;
+    Engine::Ads::Advertising::Of(runtime).Install(std::make_unique<Engine::Ads::HouseAds>(
+        runtime, Engine::Ads::HouseAdSettings::From(settings), Content::HouseAdvert));
     // Meshes, textures and sounds are built here on several threads rather than on first use in play.
     Content::PrepareAssets();
     Content::RegisterScenes(runtime);
@@ -72,15 +81,33 @@ EngineSource::~EngineSource() {
     runtime.Shutdown();
 }
 
+Engine::InputState& EngineSource::Input() {
+    return Engine::Ads::AdScreen::Of(runtime).Showing() ? advertInput : runtime.Input();
+}
+
 void EngineSource::Step(float deltaSeconds) {
+    Engine::Ads::AdScreen& adverts = Engine::Ads::AdScreen::Of(runtime);
+    advertChanged = false;
+    if (adverts.Showing()) {
+        advertInput.BeginFrame();
+        const Engine::Vec2i size = runtime.ScreenSize();
+        AdOverlay::Press(advertInput, adverts, size.x, size.y);
+        advertChanged = !adverts.Showing();
+    }
     try {
         runtime.Step(deltaSeconds);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("a behaviour failed: ") + e.what());
     }
+    // Taken on screen right after the step that asked for it. Presses meant for the game before it
+    // came up are not carried over to the advert.
+    if (AdOverlay::Open(adverts)) {
+        advertInput = Engine::InputState();
+        advertChanged = true;
+    }
 }
 
-void EngineSource::Collect(FrameDraw& out, int, int) {
+void EngineSource::Collect(FrameDraw& out, int width, int height) {
     const Engine::Scene& scene = runtime.GetScene();
     for (Engine::Camera* cam : Engine::Camera::AllCameras(scene)) {
         CameraDraw c;
@@ -133,6 +160,7 @@ void EngineSource::Collect(FrameDraw& out, int, int) {
         }
         out.canvases.push_back(std::move(c));
     }
+    AdOverlay::Collect(Engine::Ads::AdScreen::Of(runtime), out, width, height);
 }
 
 void EngineSource::Mix(AudioDevice& audio) {

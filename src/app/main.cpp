@@ -4,6 +4,7 @@
 #include "app/EngineSource.h"
 #include "app/ExportPgn.h"
 #include "app/Platform.h"
+#include "app/SettingsFile.h"
 #include "app/StoreFile.h"
 #include "content/Scenes.h"
 #include "content/menu/MenuScene.h"
@@ -63,13 +64,20 @@ int Run(const Frontend::Options& o, Clock::time_point started, const std::filesy
     // The idle measurement runs the game's loop as the game does.
     settings.vsync = playing || o.benchIdle > 0;
     settings.needsDisplay = playing;
+    Engine::Settings buildSettings;
+    try {
+        buildSettings = Frontend::ReadSettings(o.settingsFile);
+    } catch (const std::exception& e) {
+        throw BadStart(e.what());
+    }
     auto app = std::make_shared<Frontend::App>(settings, [&] {
         auto prepare = [&o] {
             if (!o.gameGiven) return;
             const std::string problem = Content::StartGame(o.game);
             if (!problem.empty()) throw BadStart(problem);
         };
-        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare);
+        return std::make_unique<Frontend::EngineSource>(o.scene, o.width, o.height, storeFile, prepare,
+                                                        buildSettings);
     });
 
     if (!o.screenshot.empty()) {

@@ -3,8 +3,8 @@
 #include "content/BoardStyles.h"
 #include "content/FigureMeshes.h"
 #include "content/FlatFigures.h"
-#include "content/Jobs.h"
 #include "content/SoundClips.h"
+#include "engine/util/Jobs.h"
 
 #include <future>
 #include <vector>
@@ -12,7 +12,7 @@
 namespace Content {
 
 void PrepareAssets() {
-    auto run = [](auto job) { return StartJob(job); };
+    auto run = [](auto job) { return Engine::StartJob(job); };
     std::vector<std::future<void>> jobs;
     jobs.push_back(run([] { BoardStyles(); }));
     jobs.push_back(run([] { Sounds(); }));

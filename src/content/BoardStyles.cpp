@@ -2,7 +2,7 @@
 
 #include "content/BoardMeshes.h"
 #include "content/BoardTextures.h"
-#include "content/Jobs.h"
+#include "engine/util/Jobs.h"
 
 #include <array>
 #include <future>
@@ -73,7 +73,7 @@ std::vector<BoardStyle> BuildBoardStyles() {
     std::vector<std::future<Engine::Texture>> textures;
     // One thread per texture; where no thread can be had, the texture is built on the calling one.
     for (auto& recipe : recipes)
-        textures.push_back(StartJob([look = recipe.look] { return BuildBoardTexture(look); }));
+        textures.push_back(Engine::StartJob([look = recipe.look] { return BuildBoardTexture(look); }));
     std::vector<BoardStyle> styles;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const Recipe& r = recipes[i];

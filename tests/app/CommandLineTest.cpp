@@ -53,6 +53,10 @@ TEST(CommandLine, GoodArguments) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->game.resume, "Friday night");
 
+    r = ParseCommandLine({"--settings", "other.ini"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->settingsFile, "other.ini");
+
     r = ParseCommandLine({"--export-pgn", "Quick", "quick.pgn"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->exportPgn, "Quick");
@@ -60,6 +64,7 @@ TEST(CommandLine, GoodArguments) {
 
     r = ParseCommandLine({});
     ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->settingsFile, "") << "the file next to the program";
     EXPECT_FALSE(r.options->gameGiven) << "no option: the scene plays its default game";
 
     // The largest values of each range are still taken.
@@ -121,6 +126,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
         {{"--side", "red"}, "red"},
         {{"--style", "Glass"}, "Marble"},
         {{"--resume", ""}, "--resume"},
+        {{"--settings"}, "--settings"},
         {{"--two-players", "--level", "2"}, "--two-players"},
         {{"--resume", "A", "--side", "black"}, "--resume"},
         {{"--resume", "A", "--two-players"}, "--resume"},

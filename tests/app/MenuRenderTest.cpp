@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/management/MenuManager.h"
 #include "game/management/config/Config.h"
+#include "game/management/config/GameInProgress.h"
 #include "game/ui/LevelOption.h"
 #include "game/ui/LoadedBoardUI.h"
 #include "game/ui/responsive/MenuUI.h"
@@ -169,6 +170,30 @@ TEST_F(MenuRender, ASavedGameShowsItsPosition) {
     };
     EXPECT_GT(bright(4, 3), 0.1f);
     EXPECT_LT(bright(4, 2), 0.01f);
+}
+
+// A game in progress: the Continue card at the foot of the board view names it, and covers no button.
+TEST_F(MenuRender, AGameInProgressIsOfferedOnTheFirstScreen) {
+    for (auto size : {std::pair{540, 960}, std::pair{960, 540}}) {
+        width = size.first;
+        height = size.second;
+        SCOPED_TRACE(width);
+        Start([] { Chess::Config::GameInProgress::Keep(3, true, "Wood", {"e2 e4", "e7 e5", "g1 f3"}); });
+        const Image img = Frames(2);
+        Keep(img, width < height ? "menu-continue-portrait" : "menu-continue-landscape");
+        Engine::Button& card = Control("Continue");
+        const auto* line = card.Object().FindChild("Line")->GetComponent<Engine::Text>();
+        EXPECT_EQ(line->text, "Level 3 bot \u00b7 Wood \u00b7 3 moves");
+        EXPECT_GT(Spread(img, card.Object()), 200.0f) << "its picture and words are drawn";
+        const Engine::Rect c = Engine::RectTransform::CanvasRectOf(card.Object());
+        for (const char* other : {"New game", "Load game", "Reset progress", "Exit"}) {
+            const Engine::Rect o = Engine::RectTransform::CanvasRectOf(Control(other).Object());
+            const bool apart = c.x + c.width <= o.x || o.x + o.width <= c.x || c.y + c.height <= o.y ||
+                               o.y + o.height <= c.y;
+            EXPECT_TRUE(apart) << other;
+        }
+        app.reset();
+    }
 }
 
 } // namespace

@@ -52,4 +52,15 @@ inline std::unique_ptr<Frontend::App> MakeApp(int w, int h,
     return std::make_unique<Frontend::App>(s, make);
 }
 
+// Runs n frames of 1/60 s, presenting each, and returns the picture of the last.
+inline Frontend::Image RunFrames(Frontend::App& app, int n) {
+    Frontend::Image img;
+    for (int i = 0; i < n; ++i) {
+        app.Frame(1.0f / 60.0f);
+        if (i == n - 1) img = app.Capture();
+        app.Present();
+    }
+    return img;
+}
+
 } // namespace AppTests

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Rotation.h"
+#include "engine/util/Settings.h"
 #include "game/Layers.h"
 #include "game/ads/AdsManager.h"
 #include "game/management/GameInProgressKeeper.h"
@@ -102,6 +103,10 @@ void BuildGameScene(Engine::Scene& scene) {
 
     Engine::SceneObject& managerObject = scene.CreateObject("Game manager");
     auto& ads = managerObject.AddComponent<AdsManager>();
+    // The advert unit and keyword belong to the publisher's account: settings, not code.
+    const Engine::Settings& settings = Engine::Settings::Of(scene.GetRuntime());
+    ads._adUnitId = settings.GetString("ads.unitId");
+    ads.keyword = settings.GetString("ads.keyword");
     auto& manager = managerObject.AddComponent<GameManager>();
     manager.AdsManager = &ads;
     manager.keeper = &managerObject.AddComponent<GameInProgressKeeper>();

@@ -7,6 +7,7 @@
 #include "content/menu/MenuTemplates.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/CameraWindow.h"
+#include "game/ui/ContinueCard.h"
 #include "game/ui/ListLayout.h"
 #include "game/ui/TextMirror.h"
 #include "game/ui/responsive/MenuUI.h"
@@ -81,6 +82,15 @@ void BuildOptions(const PanelWidgets& w, const Box& canvas, const MenuPanelLayou
     Heading(w, options, l, "Chess 3D");
     const Box hero = w.Place(options, "Board view", l.heroWindow);
     hero.object->AddComponent<Chess::UI::CameraWindow>();
+
+    // The game that was being played when the game closed, offered at the foot of the board view.
+    const Box continueCard =
+        w.CardButton(options, "Continue", l.continueCard, FlatFigureTexture(Chess::Figure::PawnWhite),
+                     "Continue", " ", [&ui] { ui.Continue(); });
+    auto& offer = options.object->AddComponent<Chess::UI::ContinueCard>();
+    offer.card = continueCard.object;
+    offer.line = continueCard.object->FindChild("Line")->GetComponent<Engine::Text>();
+    continueCard.object->SetActive(false);
 
     // Reset asks first: a card over the dimmed menu that takes every press until it is answered.
     const Box confirm = w.Fill(options, "Reset question");

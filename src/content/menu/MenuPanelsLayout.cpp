@@ -27,6 +27,7 @@ MenuPanelLayout Portrait(const char* name, Engine::Vec2i size, float s) {
     l.heroWindow = {0, l.mainButtons.y + buttonsHeight + 60 * s, w,
                     top - (l.mainButtons.y + buttonsHeight + 60 * s)};
     l.resetCard = {x, 80 * s, column, 560 * s};
+    l.continueCard = {x, l.heroWindow.y + 32 * s, column, 170 * s};
 
     const float card = 420 * s;
     l.onePlayerCard = {x, top - 80 * s - card, column, card};
@@ -72,6 +73,7 @@ MenuPanelLayout Landscape(const char* name, Engine::Vec2i size, float s) {
     l.heroWindow = {0, 0, half, top};
     l.mainButtons = {right, (top - buttonsHeight) * 0.5f, rightWidth, buttonsHeight};
     l.resetCard = {right, (top - 520 * s) * 0.5f, rightWidth, 520 * s};
+    l.continueCard = {margin, margin, half - 2 * margin, 170 * s};
 
     const float cardWidth = (w - 3 * margin) * 0.5f, card = std::min(top - 2 * margin, 460 * s);
     l.onePlayerCard = {margin, (top - card) * 0.5f, cardWidth, card};

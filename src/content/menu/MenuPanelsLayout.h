@@ -20,6 +20,7 @@ struct MenuPanelLayout {
     Engine::Rect heroWindow;
     Engine::Rect mainButtons; // New game, Load game, Reset progress, Exit, top down
     Engine::Rect resetCard;
+    Engine::Rect continueCard; // the game in progress, over the foot of the board view
     // New game: the two kinds of game.
     Engine::Rect onePlayerCard, twoPlayersCard;
     // One player: the side, the board style chooser and the level grid.

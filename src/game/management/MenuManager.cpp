@@ -12,8 +12,10 @@
 #include "game/management/LevelsManager.h"
 #include "game/management/LoadManager.h"
 #include "game/management/ScreenManager.h"
+#include "game/management/config/BoardConfig.h"
 #include "game/management/config/BoardConfigManager.h"
 #include "game/management/config/Config.h"
+#include "game/management/config/GameInProgress.h"
 #include "game/ui/LoadedBoardUI.h"
 #include "game/ui/responsive/MenuUI.h"
 
@@ -192,6 +194,25 @@ void MenuManager::PlayOldLoad(const std::string& name) {
     GameManager::LoadGame(*style, game);
     RemoveLoadedBoard(name);
     LoadScene(gameSceneName);
+}
+
+bool MenuManager::ContinueGameInProgress() {
+    const auto kept = Chess::Config::GameInProgress::Load();
+    if (!kept) return false;
+    const Chess::Config::BoardConfig* style = nullptr;
+    if (loadManager)
+        for (const Chess::Config::BoardConfig* config : loadManager->boardConfigs)
+            if (config && config->name == kept->style) style = config;
+    if (!style) {
+        Engine::Log::Error("The game in progress was played on the board style \"" + kept->style +
+                           "\", which is gone; it is dropped");
+        Chess::Config::GameInProgress::Forget();
+        return false;
+    }
+    if (loadManager) loadManager->DisableUI();
+    GameManager::LoadGame(*style, kept->game);
+    LoadScene(gameSceneName);
+    return true;
 }
 
 void MenuManager::RemoveLoadedBoard(const std::string& name) {

@@ -89,6 +89,9 @@ public:
     // Sets up a one-player game and loads the scene; a level without a bot is refused with an error.
     static void Play(int level, bool playerIsWhite, const std::string& gameSceneName);
     void PlayOldLoad(const std::string& name);
+    // Goes on with the game in progress on its own board style; false (nothing changes) when there
+    // is none to go on with.
+    bool ContinueGameInProgress();
     void RemoveLoadedBoard(const std::string& name);
     void ResetStats();
     void Exit();

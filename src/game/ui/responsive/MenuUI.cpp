@@ -96,6 +96,10 @@ void MenuUI::Reset() {
     if (MenuManager* menu = MenuManager::instance.Get()) menu->ResetStats();
 }
 
+void MenuUI::Continue() {
+    if (MenuManager* menu = MenuManager::instance.Get()) menu->ContinueGameInProgress();
+}
+
 void MenuUI::Exit() {
     if (MenuManager* menu = MenuManager::instance.Get()) menu->Exit();
 }

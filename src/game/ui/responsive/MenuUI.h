@@ -32,6 +32,8 @@ public:
     // The panel's controls.
     void DisplayLevels();
     void Reset();
+    // Goes on with the game in progress, when one is kept.
+    void Continue();
     void Exit();
     void SetPlayerSide(bool white);
     void PreviousBoardVisual();
