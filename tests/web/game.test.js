@@ -69,6 +69,24 @@ describe("game scene in the browser", { skip: missing || false }, () => {
     assert.equal(await game.waitForText(moves, (t) => t !== ""), answered);
     assert.deepEqual(game.errors, []);
   });
+
+  test("leaving for the menu shows the house advert, and its Close control brings the menu", async (t) => {
+    if (!answered) return t.skip("no move was played");
+    // The advert loads for a set time of the real clock (chess3d.ini); Menu shows it once it has.
+    await Harness.pause(2500);
+    await game.frames(3);
+    await game.tapObject("Menu");
+    let close = null;
+    for (let i = 0; i < 600 && !close; ++i) {
+      close = await game.advertClosePoint();
+      if (!close) await game.frames(1);
+    }
+    assert.ok(close, "no advert showed");
+    await game.tap(close);
+    await game.waitForStill("New game");
+    assert.equal(await game.advertClosePoint(), null);
+    assert.deepEqual(game.errors, []);
+  });
 });
 
 describe("a game the page's address asks for", { skip: missing || false }, () => {

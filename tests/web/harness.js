@@ -104,6 +104,7 @@ class Game {
     throw new Error(`the text of ${name} is still ${JSON.stringify(await this.textOf(name))}`);
   }
   pointOf(name) { return this.page.evaluate((n) => chess3d.pagePointOf(n), name); }
+  advertClosePoint() { return this.page.evaluate(() => chess3d.advertClosePoint()); }
   isShown(name) { return this.page.evaluate((n) => chess3d.isShown(n), name); }
   // Waits until the object named `name` is shown and stands still on the screen for a few frames
   // (a camera that is still moving into place would move it under the finger).

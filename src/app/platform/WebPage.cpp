@@ -1,5 +1,7 @@
 #include "app/platform/WebPage.h"
 
+#include "app/AdOverlay.h"
+#include "engine/ads/AdScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -112,6 +114,16 @@ EMSCRIPTEN_KEEPALIVE const char* chess3d_screen_point_of(const char* name) {
     if (!camera) return Answer("");
     const Engine::Vec3 p = camera->WorldToScreenPoint(object->Position());
     return Point(p.x, p.y);
+}
+
+// Where the advert on screen has its close control, "x y" in screen pixels; empty while none shows.
+EMSCRIPTEN_KEEPALIVE const char* chess3d_advert_close_point() {
+    if (!runtime) return Answer("");
+    const Engine::Ads::FullScreenContent* content = Engine::Ads::AdScreen::Of(*runtime).Showing();
+    if (!content) return Answer("");
+    const auto size = runtime->ScreenSize();
+    const Engine::Rect close = Frontend::AdOverlay::LayoutFor(*content, size.x, size.y).close;
+    return Point(close.x + close.width / 2, close.y + close.height / 2);
 }
 
 // The screen size the game works with, "width height" in pixels.
