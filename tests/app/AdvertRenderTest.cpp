@@ -64,20 +64,8 @@ protected:
 
     Image Frames(int n) { return AppTests::RunFrames(*app, n); }
     // A click as the window system delivers it: window pixels from the top left.
-    static void Click(Engine::Vec2 fromBottom) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = int(fromBottom.x);
-            e.button.y = H - 1 - int(fromBottom.y);
-            SDL_PushEvent(&e);
-        }
-    }
-    static void Keep(const Image& img, const std::string& name) {
-        if (const char* dir = std::getenv("CHESS3D_RENDER_DIR"))
-            WritePng(img, std::string(dir) + "/" + name + ".png");
-    }
+    static void Click(Engine::Vec2 fromBottom) { AppTests::Click(fromBottom, H); }
+    static void Keep(const Image& img, const std::string& name) { AppTests::Keep(img, name); }
 };
 
 TEST_F(AdvertRender, LeavingTheGameShowsTheAdvertFullScreenOverTheNextGameUntilItsCloseControlIsClicked) {

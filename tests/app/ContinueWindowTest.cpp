@@ -25,16 +25,8 @@ namespace {
 
 constexpr int W = 540, H = 960;
 
-// A left click as the window system delivers it, at a point in engine pixels (from the bottom left).
 void Click(Engine::Vec2 point) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(point.x);
-        e.button.y = H - 1 - int(point.y);
-        SDL_PushEvent(&e);
-    }
+    AppTests::Click(point, H);
 }
 
 // Where a player sees the square from the camera on view: the first of a few points over the square

@@ -40,15 +40,7 @@ protected:
         ASSERT_TRUE(app);
     }
 
-    Image Frames(int n) {
-        Image img;
-        for (int i = 0; i < n; ++i) {
-            app->Frame(1.0f / 60.0f);
-            if (i == n - 1) img = app->Capture();
-            app->Present();
-        }
-        return img;
-    }
+    Image Frames(int n) { return AppTests::RunFrames(*app, n); }
 
     Engine::Runtime& Runtime() { return source->GetRuntime(); }
     Engine::Camera& Camera() { return *Engine::Camera::Main(Runtime().GetScene()); }

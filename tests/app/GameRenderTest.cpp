@@ -56,21 +56,10 @@ protected:
 
     Engine::Runtime& Runtime() { return source->GetRuntime(); }
 
-    Image Frames(int n) {
-        Image img;
-        for (int i = 0; i < n; ++i) {
-            app->Frame(1.0f / 60.0f);
-            if (i == n - 1) img = app->Capture();
-            app->Present();
-        }
-        return img;
-    }
+    Image Frames(int n) { return AppTests::RunFrames(*app, n); }
 
     // Set CHESS3D_RENDER_DIR to keep the pictures for a look.
-    static void Keep(const Image& img, const std::string& name) {
-        if (const char* dir = std::getenv("CHESS3D_RENDER_DIR"))
-            WritePng(img, std::string(dir) + "/" + name + ".png");
-    }
+    static void Keep(const Image& img, const std::string& name) { AppTests::Keep(img, name); }
 
     glm::vec2 ImagePoint(Engine::Vec3 world) {
         const Engine::Vec3 s = GameManager::instance->CurrentCamera()->WorldToScreenPoint(world);

@@ -50,20 +50,9 @@ protected:
 
     Chess::UI::Responsive::MenuUI::UIData& Panel() { return MenuManager::instance->UI()->Data(); }
 
-    Image Frames(int n) {
-        Image img;
-        for (int i = 0; i < n; ++i) {
-            app->Frame(1.0f / 60.0f);
-            if (i == n - 1) img = app->Capture();
-            app->Present();
-        }
-        return img;
-    }
+    Image Frames(int n) { return AppTests::RunFrames(*app, n); }
 
-    static void Keep(const Image& img, const std::string& name) {
-        if (const char* dir = std::getenv("CHESS3D_RENDER_DIR"))
-            WritePng(img, std::string(dir) + "/" + name + ".png");
-    }
+    static void Keep(const Image& img, const std::string& name) { AppTests::Keep(img, name); }
 
     // The picture's pixels under a widget, shrunk by `inset` of its size on each side.
     template <typename Visit>

@@ -2,10 +2,16 @@
 
 #include "TestDisplay.h"
 #include "app/App.h"
+#include "app/FrameCapture.h"
+#include "engine/util/Math.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace AppTests {
 
@@ -61,6 +67,25 @@ inline Frontend::Image RunFrames(Frontend::App& app, int n) {
         app.Present();
     }
     return img;
+}
+
+// Set CHESS3D_RENDER_DIR to keep a test's pictures for a look.
+inline void Keep(const Frontend::Image& img, const std::string& name) {
+    if (const char* dir = std::getenv("CHESS3D_RENDER_DIR"))
+        Frontend::WritePng(img, std::string(dir) + "/" + name + ".png");
+}
+
+// A left click as the window system delivers it, at a point in engine pixels (from the bottom left)
+// of a window `height` pixels tall.
+inline void Click(Engine::Vec2 point, int height) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(point.x);
+        e.button.y = height - 1 - int(point.y);
+        SDL_PushEvent(&e);
+    }
 }
 
 } // namespace AppTests
