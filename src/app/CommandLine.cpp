@@ -38,15 +38,15 @@ std::string ParseSize(const std::string& text, int& w, int& h) {
 // One option: its name, the name of its value (empty for a flag), its help line, and how it sets
 // the options from a value that is not empty, returning what the value should have been when it is
 // wrong. New options are one more row.
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;
     std::string_view valueName;
     std::string help;
     std::string (*apply)(Options&, const std::string& value);
 };
 
-const std::vector<OptionSpec>& OptionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> table = {
         {"--scene", "NAME", "first scene to open (default: " + Content::DefaultSceneName() + ")",
          [](Options& o, const std::string& v) {
              o.scene = v;
@@ -159,7 +159,7 @@ std::string Conflicts(const std::set<std::string_view>& given, const Options& o)
 
 std::string UsageText() {
     std::string text = "usage: chess3d [options]\n";
-    for (const OptionSpec& option : OptionTable()) {
+    for (const OptionRow& option : OptionTable()) {
         std::string left = "  ";
         left += option.name;
         if (!option.valueName.empty()) left.append(" ").append(option.valueName);
@@ -176,8 +176,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const std::string_view name = a == "-h" ? "--help" : std::string_view(a);
-        const auto option = std::find_if(table.begin(), table.end(),
-                                         [&](const OptionSpec& spec) { return spec.name == name; });
+        const auto option =
+            std::find_if(table.begin(), table.end(), [&](const OptionRow& row) { return row.name == name; });
         if (option == table.end()) return {std::nullopt, "unknown argument '" + a + "'"};
         if (!given.insert(option->name).second)
             return {std::nullopt, std::string(option->name) + " given more than once"};
