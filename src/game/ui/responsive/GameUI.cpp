@@ -27,11 +27,6 @@ float Widened(float degrees, float widening) {
 
 } // namespace
 
-bool GameUI::IsShown() const {
-    const Engine::SceneObject* fx = FX();
-    return fx && fx->IsActiveInHierarchy();
-}
-
 void GameUI::OnActivated(const UIData* oldData) {
     UIData& data = _data;
     if (oldData) {
@@ -78,10 +73,7 @@ float GameUI::WideningFor(Engine::Vec2i screen) const {
 
 void GameUI::FitToScreen() {
     const Engine::Vec2i screen = Engine::Screen::Size();
-    fittedFor = screen;
-    if (Engine::SceneObject* fx = FX())
-        if (auto* canvas = fx->GetComponent<Engine::Canvas>())
-            canvas->matchWidthOrHeight = MatchWidthOrHeightFor(screen);
+    FitCanvasTo(screen);
     GameManager* game = GameManager::instance.Get();
     if (!game) return;
     const float widening = WideningFor(screen);
@@ -99,7 +91,7 @@ void GameUI::FitToScreen() {
 }
 
 void GameUI::Update() {
-    if (IsShown() && Engine::Screen::Size() != fittedFor) FitToScreen();
+    if (IsShown() && !FittedFor(Engine::Screen::Size())) FitToScreen();
 }
 
 void GameUI::ToggleAudio() {

@@ -5,25 +5,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/util/Math.h"
 #include "game/ui/responsive/GameUIData.h"
-#include "game/ui/responsive/ISizeUI.h"
+#include "game/ui/responsive/PanelVariant.h"
 
 namespace Chess::UI::Responsive {
 
 // One variant of the game panel, laid out for one screen resolution. It holds no game state of its
 // own: its buttons act on the live game controller, so every variant drives the same game.
-class GameUI : public Engine::Behaviour, public ISizeUI<GameUIData> {
+class GameUI : public Engine::Behaviour, public PanelVariant<GameUIData> {
 public:
-    using UIData = GameUIData;
-
-    // Filled in by the variant's template.
-    Engine::Vec2i _size{1080, 1920};
-    Engine::Ref<Engine::SceneObject> _fx;
-    UIData _data;
-
-    Engine::Vec2i Size() const override { return _size; }
-    Engine::SceneObject* FX() const override { return _fx.Get(); }
-    UIData& Data() override { return _data; }
-    bool IsShown() const;
+    using UIData = PanelVariant::UIData;
 
     void OnActivated(const UIData* oldData) override;
 
@@ -48,8 +38,6 @@ public:
 
 private:
     void FitToScreen();
-
-    Engine::Vec2i fittedFor{0, 0};
 };
 
 } // namespace Chess::UI::Responsive

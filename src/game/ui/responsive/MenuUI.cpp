@@ -27,11 +27,6 @@ void MoveChildren(const Engine::Ref<Engine::SceneObject>& from, const Engine::Re
 
 } // namespace
 
-bool MenuUI::IsShown() const {
-    const Engine::SceneObject* fx = FX();
-    return fx && fx->IsActiveInHierarchy();
-}
-
 void MenuUI::OnActivated(const UIData* oldData) {
     UIData& data = _data;
     if (oldData) {
@@ -77,15 +72,11 @@ void MenuUI::OnActivated(const UIData* oldData) {
 }
 
 void MenuUI::FitToScreen() {
-    const Engine::Vec2i screen = Engine::Screen::Size();
-    fittedFor = screen;
-    if (Engine::SceneObject* fx = FX())
-        if (auto* canvas = fx->GetComponent<Engine::Canvas>())
-            canvas->matchWidthOrHeight = MatchWidthOrHeight(_size, screen);
+    FitCanvasTo(Engine::Screen::Size());
 }
 
 void MenuUI::Update() {
-    if (IsShown() && Engine::Screen::Size() != fittedFor) FitToScreen();
+    if (IsShown() && !FittedFor(Engine::Screen::Size())) FitToScreen();
 }
 
 void MenuUI::DisplayLevels() {

@@ -4,28 +4,18 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/util/Math.h"
-#include "game/ui/responsive/ISizeUI.h"
 #include "game/ui/responsive/MenuUIData.h"
+#include "game/ui/responsive/PanelVariant.h"
 
 namespace Chess::UI::Responsive {
 
 // One variant of the menu panel, laid out for one screen resolution. Its sub-panels are opened and
 // closed by its own controls; its handlers act on the live menu controllers, so every variant drives
 // the same menu.
-class MenuUI : public Engine::Behaviour, public ISizeUI<MenuUIData> {
+class MenuUI : public Engine::Behaviour, public PanelVariant<MenuUIData> {
 public:
-    using UIData = MenuUIData;
+    using UIData = PanelVariant::UIData;
     static constexpr const char* InitialBoardCaption = "Marble Board";
-
-    // Filled in by the variant's template.
-    Engine::Vec2i _size{1080, 1920};
-    Engine::Ref<Engine::SceneObject> _fx;
-    UIData _data;
-
-    Engine::Vec2i Size() const override { return _size; }
-    Engine::SceneObject* FX() const override { return _fx.Get(); }
-    UIData& Data() override { return _data; }
-    bool IsShown() const;
 
     void OnActivated(const UIData* oldData) override;
 
@@ -45,8 +35,6 @@ public:
 
 private:
     void FitToScreen();
-
-    Engine::Vec2i fittedFor{0, 0};
 };
 
 } // namespace Chess::UI::Responsive
