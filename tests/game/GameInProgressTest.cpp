@@ -5,17 +5,14 @@
 #include "engine/store/Store.h"
 #include "game/management/GameInProgressKeeper.h"
 #include "support/GameSceneFixture.h"
+#include "support/ReportingChild.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdint>
-#include <fcntl.h>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -158,14 +155,7 @@ TEST_F(KeptGame, AKillAtAnyMomentLeavesAPrefixOfTheGameAtLeastAsLongAsTheLastSav
         // Each child starts on an empty store (what the last start read has no journal left behind).
         std::filesystem::remove(file);
         std::filesystem::remove(file.string() + "-journal");
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            auto report = [out = fds[1]](std::int32_t n) {
-                if (write(out, &n, sizeof n) != sizeof n) _exit(2);
-            };
+        ReportingChild child([&](const ReportingChild::Report& report) {
             report(started);
             StartTwoPlayers();
             WaitForStart();
@@ -181,20 +171,18 @@ TEST_F(KeptGame, AKillAtAnyMomentLeavesAPrefixOfTheGameAtLeastAsLongAsTheLastSav
                 }
             }
             report(finished);
-            for (;;) pause();
-        }
-        close(fds[1]);
-        std::int32_t n = 0;
-        ASSERT_EQ(read(fds[0], &n, sizeof n), ssize_t(sizeof n));
+        });
+        ASSERT_TRUE(child.Started());
+        ASSERT_EQ(child.Next(), started);
         const auto begin = std::chrono::steady_clock::now();
         int lastSaved = -1;
         const auto since = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         };
         if (timing) {
-            while (read(fds[0], &n, sizeof n) == ssize_t(sizeof n) && n != finished) {
+            for (auto n = child.Next(); n && *n != finished; n = child.Next()) {
                 if (lastSaved < 0) firstSaveSeconds = since();
-                lastSaved = n;
+                lastSaved = *n;
             }
             gameSeconds = since();
         } else {
@@ -202,13 +190,9 @@ TEST_F(KeptGame, AKillAtAnyMomentLeavesAPrefixOfTheGameAtLeastAsLongAsTheLastSav
             std::this_thread::sleep_for(std::chrono::duration<double>(
                 std::uniform_real_distribution<double>(0.8 * firstSaveSeconds, 1.1 * gameSeconds)(draw)));
         }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        while (read(fds[0], &n, sizeof n) == ssize_t(sizeof n))
-            if (n != finished) lastSaved = n;
-        close(fds[0]);
+        ASSERT_TRUE(child.Kill());
+        for (auto n = child.Next(); n; n = child.Next())
+            if (*n != finished) lastSaved = *n;
 
         log.Clear();
         const auto kept = NextStart(file);

@@ -3,6 +3,7 @@
 #include "engine/store/Store.h"
 #include "engine/util/Log.h"
 #include "game/management/config/Config.h"
+#include "support/ReportingChild.h"
 #include "support/StoreCommits.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -207,14 +207,7 @@ TEST_F(SavedGameConfig, AKillDuringAListChangeLeavesTheOldOrTheNewList) {
         Config::SetSavedGameNames(before);
         ASSERT_FALSE(store.HasPendingWrites());
 
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            auto report = [out = fds[1]](std::int32_t n) {
-                if (write(out, &n, sizeof n) != sizeof n) _exit(2);
-            };
+        ReportingChild child([&](const ReportingChild::Report& report) {
             StoreCommits childCommits;
             childCommits.beforeCommit = [&](int commit) {
                 if (commit != killAt) return;
@@ -225,23 +218,18 @@ TEST_F(SavedGameConfig, AKillDuringAListChangeLeavesTheOldOrTheNewList) {
             new Engine::Runtime({1080, 1920}, store.Path()); // the newest runtime: Store::Current is its
             Config::SetSavedGameNames(after);
             report(finished);
-            for (;;) pause();
-        }
-        close(fds[1]);
-        std::int32_t reported = -2;
-        ASSERT_EQ(read(fds[0], &reported, sizeof reported), ssize_t(sizeof reported));
-        close(fds[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        });
+        ASSERT_TRUE(child.Started());
+        const auto reported = child.Next();
+        ASSERT_TRUE(reported);
+        ASSERT_TRUE(child.Kill());
 
         Engine::Store onDisk(store.Path());
         const int count = onDisk.GetInt("Saved games count");
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) names.push_back(onDisk.GetString("Saved game " + std::to_string(i)));
         EXPECT_TRUE(names == before || names == after) << count << " names";
-        if (reported == finished) {
+        if (*reported == finished) {
             EXPECT_EQ(names, after);
             break;
         }
