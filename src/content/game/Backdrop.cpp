@@ -1,6 +1,7 @@
 #include "content/game/Backdrop.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "content/TexturedObject.h"
+
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +57,7 @@ Engine::Template TableTemplate(const std::string& name, const TableLook& look) {
     const Engine::MeshPtr mesh = PlaneMesh(look.halfSize, look.height);
     const Engine::TexturePtr texture = FadeTexture(look);
     return [name, mesh, texture](Engine::Scene& scene) -> Engine::SceneObject& {
-        Engine::SceneObject& root = scene.CreateObject(name);
-        auto& renderer = root.AddComponent<Engine::MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.texture = texture;
-        renderer.color = {1, 1, 1, 1};
+        Engine::SceneObject& root = CreateTexturedObject(scene, name, mesh, texture);
         return root;
     };
 }

@@ -2,11 +2,11 @@
 
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
+#include "content/TexturedObject.h"
 #include "content/game/BoardLabelsTemplate.h"
 #include "content/game/FigureTemplates.h"
 #include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +25,7 @@ Engine::Template BoardTemplate(const BoardStyle& style) {
             flatEdge = std::max({flatEdge, std::abs(v.position.x), std::abs(v.position.z)});
     const float flatWidth = flatEdge - 4.0f;
     return [mesh, texture, name, flatWidth](Engine::Scene& scene) -> Engine::SceneObject& {
-        Engine::SceneObject& root = scene.CreateObject(name);
-        auto& renderer = root.AddComponent<Engine::MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.texture = texture;
-        renderer.color = {1, 1, 1, 1};
+        Engine::SceneObject& root = CreateTexturedObject(scene, name, mesh, texture);
         BoardLabelsTemplate(scene, flatWidth).SetParent(&root, Engine::Placement::KeepLocal);
         return root;
     };

@@ -3,6 +3,7 @@
 #include "content/BoardStyles.h"
 #include "content/FlatFigures.h"
 #include "content/MeshTools.h"
+#include "content/TexturedObject.h"
 #include "content/game/GameMeshes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -44,11 +45,7 @@ Engine::Template Figure2DTemplate(Chess::Figure figure) {
     Engine::TexturePtr texture = FlatFigureTexture(figure);
     const std::string name = Chess::FigureName(figure) + " 2D";
     return [mesh, texture, name](Engine::Scene& scene) -> Engine::SceneObject& {
-        Engine::SceneObject& root = scene.CreateObject(name);
-        auto& renderer = root.AddComponent<Engine::MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.texture = texture;
-        renderer.color = {1, 1, 1, 1};
+        Engine::SceneObject& root = CreateTexturedObject(scene, name, mesh, texture);
         return root;
     };
 }
