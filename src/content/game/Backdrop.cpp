@@ -2,7 +2,6 @@
 
 #include "content/TexturedObject.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -19,9 +19,11 @@ void GameInProgressKeeper::Update() {
         }
         return;
     }
-    if (kept && *kept == game->Moves()) return;
+    // Every move, undo and restart leaves another last position or another count; asked each frame.
+    const Position now{game->States().size(), game->States().back().get()};
+    if (kept == now) return;
     GameInProgress::Keep(GameManager::level, GameManager::playerIsWhite, style->name, game->Moves());
-    kept = game->Moves();
+    kept = now;
     ++saves;
 }
 

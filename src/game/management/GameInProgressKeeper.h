@@ -1,10 +1,10 @@
 #pragma once
 
+#include "chess/BoardState.h"
 #include "engine/core/Behaviour.h"
 
+#include <cstddef>
 #include <optional>
-#include <string>
-#include <vector>
 
 // Keeps the game being played in the store after every move, undo and restart (one save each), and
 // forgets it when the game ends or is left for the menu, so that a game closed by the system can be
@@ -19,7 +19,13 @@ public:
     int Saves() const { return saves; }
 
 private:
-    std::optional<std::vector<std::string>> kept; // the moves last written; none when nothing is kept
+    // The game last written, by its number of positions and its last one; none when nothing is kept.
+    struct Position {
+        std::size_t count = 0;
+        const Chess::BoardState* last = nullptr;
+        friend bool operator==(const Position&, const Position&) = default;
+    };
+    std::optional<Position> kept;
     bool left = false;
     int saves = 0;
 };

@@ -65,11 +65,10 @@ void MoveListUI::Refresh(bool force) {
     const GameManager* game = GameManager::instance.Get();
     if (!shownText || !game) return;
     const BoardStateList& states = game->States();
-    std::vector<const BoardState*> now;
-    now.reserve(states.size());
-    for (const BoardStatePtr& state : states) now.push_back(state.get());
+    // Every move, undo and restart leaves another last position or another count; asked each frame.
+    const Shown now{states.size(), states.empty() ? nullptr : states.back().get()};
     if (!force && now == shown) return;
-    shown = std::move(now);
+    shown = now;
     shownText->text = Latest(WordsOf(states), maxCharacters);
 }
 

@@ -32,7 +32,12 @@ public:
 private:
     void Refresh(bool force);
 
-    std::vector<const BoardState*> shown;
+    struct Shown {
+        std::size_t count = 0;
+        const BoardState* last = nullptr;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown shown;
 };
 
 } // namespace Chess::UI
