@@ -17,7 +17,7 @@ std::string Shown(GameSceneFixture& test) {
 TEST_F(MoveList, FollowsMovesUndoAndRestart) {
     StartTwoPlayers();
     WaitForStart();
-    EXPECT_EQ(Shown(*this), "");
+    EXPECT_EQ(Shown(*this), "No moves yet");
     for (const char* move : {"e2 e4", "e7 e5", "g1 f3"}) Play(move);
     runtime.StepFrames(1);
     EXPECT_EQ(Shown(*this), "1. e4 e5 2. Nf3");
@@ -26,7 +26,7 @@ TEST_F(MoveList, FollowsMovesUndoAndRestart) {
     EXPECT_EQ(Shown(*this), "1. e4");
     ASSERT_TRUE(Press("Restart"));
     runtime.StepFrames(1);
-    EXPECT_EQ(Shown(*this), "");
+    EXPECT_EQ(Shown(*this), "No moves yet");
 }
 
 TEST_F(MoveList, AResumedGameShowsItsMovesAndABotsAnswerIsAdded) {
@@ -42,7 +42,7 @@ TEST_F(MoveList, AResumedGameShowsItsMovesAndABotsAnswerIsAdded) {
 TEST_F(MoveList, AGameSetUpFromAPositionStartsItsListThere) {
     Resume(GameAt("k7/p7/8/8/8/8/8/4K3 w - - 0 1", "b8 a8", -1, true));
     WaitForStart();
-    EXPECT_EQ(Shown(*this), "");
+    EXPECT_EQ(Shown(*this), "No moves yet");
     Play("e1 e2");
     runtime.StepFrames(1);
     EXPECT_EQ(Shown(*this), "1. Ke2");

@@ -9,6 +9,8 @@ const Harness = require("./harness");
 
 const missing = Harness.missing();
 const moves = "Moves/Text";
+// What the move line shows before the first move.
+const noMoves = "No moves yet";
 // White's e4 and any answer of Black's, in SAN.
 const e4Answered = /^1\. e4 [a-hKQRBNO][a-h1-8x=+#O-]*$/;
 
@@ -22,7 +24,7 @@ describe("the menu in the browser", { skip: missing || false }, () => {
       }
       await game.waitForStill("Moves");
       await game.waitForStill("e2");
-      assert.equal(await game.textOf(moves), "");
+      assert.equal(await game.textOf(moves), noMoves);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
@@ -40,7 +42,7 @@ describe("game scene in the browser", { skip: missing || false }, () => {
     // The panel shows and the camera settles on the board a moment after the first frame.
     await game.waitForStill("Moves");
     await game.waitForStill("e2");
-    assert.equal(await game.textOf(moves), "");
+    assert.equal(await game.textOf(moves), noMoves);
     for (const square of ["a1", "e2", "e4", "h8"]) assert.ok(await game.pointOf(square), `no tile ${square} on screen`);
     assert.deepEqual(game.errors, []);
   });
@@ -49,7 +51,7 @@ describe("game scene in the browser", { skip: missing || false }, () => {
     await game.tapSquare("e2");
     await game.tapSquare("e4");
     // The bot waits half a second of game time; the frames are counted, not the wall clock.
-    answered = await game.waitForText(moves, (t) => t !== "1. e4" && t !== "");
+    answered = await game.waitForText(moves, (t) => t !== "1. e4" && t !== noMoves);
     assert.match(answered, e4Answered);
   });
 
@@ -63,10 +65,10 @@ describe("game scene in the browser", { skip: missing || false }, () => {
 
     await game.reload();
     await game.waitForStill("Moves");
-    assert.equal(await game.textOf(moves), "", "a reload opens a new game");
+    assert.equal(await game.textOf(moves), noMoves, "a reload opens a new game");
     await game.navigate({ resume: name });
     await game.waitForStill("Moves");
-    assert.equal(await game.waitForText(moves, (t) => t !== ""), answered);
+    assert.equal(await game.waitForText(moves, (t) => t !== noMoves), answered);
     assert.deepEqual(game.errors, []);
   });
 

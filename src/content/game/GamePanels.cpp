@@ -210,6 +210,8 @@ Engine::SceneObject& BuildGamePanel(Engine::Scene& scene, const GamePanelLayout&
     movesText.raycastTarget = false;
     auto& moveList = fx.AddComponent<Chess::UI::MoveListUI>();
     moveList.text = &movesText;
+    moveList.movesColor = PanelStyle::text;
+    moveList.emptyColor = PanelStyle::mutedText;
     // SAN and move numbers average a little over half the type size across.
     moveList.maxCharacters = int((l.moveList.width - 2 * movesMargin) / (float(movesSize) * 0.6f));
 

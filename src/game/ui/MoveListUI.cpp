@@ -69,7 +69,9 @@ void MoveListUI::Refresh(bool force) {
     const Shown now{states.size(), states.empty() ? nullptr : states.back().get()};
     if (!force && now == shown) return;
     shown = now;
-    shownText->text = Latest(WordsOf(states), maxCharacters);
+    const std::vector<std::string> words = WordsOf(states);
+    shownText->text = words.empty() ? emptyText : Latest(words, maxCharacters);
+    shownText->color = words.empty() ? emptyColor : movesColor;
 }
 
 } // namespace Chess::UI

@@ -18,6 +18,10 @@ public:
     Engine::Ref<Engine::Text> text;
     // What fits on the line, in characters of the text's size.
     int maxCharacters = 40;
+    // Shown, in its own colour, before the first move, so that the line does not read as broken.
+    std::string emptyText = "No moves yet";
+    Engine::Rgba movesColor{1, 1, 1, 1};
+    Engine::Rgba emptyColor{0.7f, 0.7f, 0.7f, 1};
 
     void OnEnable() override;
     void Update() override;
