@@ -6,8 +6,8 @@
 #include "game/management/BotLevels.h"
 #include "game/management/GameManager.h"
 #include "game/management/config/Config.h"
-#include "game/management/config/GameInProgress.h"
 #include <algorithm>
+#include <vector>
 
 namespace Content {
 
@@ -33,15 +33,9 @@ bool IsStyleName(const std::string& name) {
 }
 
 std::string ContinueGameInProgress() {
-    const auto kept = Chess::Config::GameInProgress::Load();
-    if (!kept) return "there is no game in progress to continue";
-    const Chess::Config::BoardConfig* style = FindStyle(kept->style);
-    if (!style) {
-        Chess::Config::GameInProgress::Forget();
-        return "the game in progress was played on a board style that is gone: '" + kept->style + "'";
-    }
-    GameManager::LoadGame(*style, kept->game);
-    return {};
+    std::vector<const Chess::Config::BoardConfig*> styles;
+    for (const Chess::Config::BoardConfig& config : BoardConfigs()) styles.push_back(&config);
+    return GameManager::ContinueGameInProgress(styles);
 }
 
 std::string StartGame(const GameStart& start) {

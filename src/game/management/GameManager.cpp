@@ -2,6 +2,8 @@
 
 #include "chess/InitialPosition.h"
 #include "chess/ai/BotSelector.h"
+#include "game/management/config/BoardConfig.h"
+#include "game/management/config/GameInProgress.h"
 
 std::unique_ptr<Chess::AI::Bot> GameManager::bot;
 bool GameManager::playerIsWhite = true;
@@ -52,6 +54,19 @@ void GameManager::LoadGame(const Chess::Config::BoardConfig& boardConfig,
     currentBoard = data.boards.empty() ? initialState() : data.boards.back();
     currentBoard->InitPossibleMoves();
     bot = data.botLevel == -1 ? nullptr : Chess::AI::BotSelector::Select(level);
+}
+
+std::string
+GameManager::ContinueGameInProgress(const std::vector<const Chess::Config::BoardConfig*>& styles) {
+    const auto kept = Chess::Config::GameInProgress::Load();
+    if (!kept) return "there is no game in progress to continue";
+    for (const Chess::Config::BoardConfig* style : styles)
+        if (style && style->name == kept->style) {
+            LoadGame(*style, kept->game);
+            return {};
+        }
+    Chess::Config::GameInProgress::Forget();
+    return "the game in progress was played on a board style that is gone: '" + kept->style + "'";
 }
 
 bool GameManager::CanMoveFromPoint(std::string_view from) const {

@@ -66,6 +66,10 @@ public:
     static void Init2PlayerGame(const Chess::Config::BoardConfig& boardConfig);
     static void LoadGame(const Chess::Config::BoardConfig& boardConfig,
                          const Chess::Config::SavedGameData& data);
+    // Sets up the game that was being played when the game last closed, on its own style among
+    // `styles`. Returns what was wrong (none kept, a damaged one, a style that is gone: then it is
+    // dropped), or an empty string.
+    static std::string ContinueGameInProgress(const std::vector<const Chess::Config::BoardConfig*>& styles);
 
     // Settings, wired by the scene before it wakes.
     Engine::Ref<::AdsManager> AdsManager;

@@ -15,7 +15,6 @@
 #include "game/management/config/BoardConfig.h"
 #include "game/management/config/BoardConfigManager.h"
 #include "game/management/config/Config.h"
-#include "game/management/config/GameInProgress.h"
 #include "game/ui/LoadedBoardUI.h"
 #include "game/ui/responsive/MenuUI.h"
 
@@ -197,20 +196,13 @@ void MenuManager::PlayOldLoad(const std::string& name) {
 }
 
 bool MenuManager::ContinueGameInProgress() {
-    const auto kept = Chess::Config::GameInProgress::Load();
-    if (!kept) return false;
-    const Chess::Config::BoardConfig* style = nullptr;
-    if (loadManager)
-        for (const Chess::Config::BoardConfig* config : loadManager->boardConfigs)
-            if (config && config->name == kept->style) style = config;
-    if (!style) {
-        Engine::Log::Error("The game in progress was played on the board style \"" + kept->style +
-                           "\", which is gone; it is dropped");
-        Chess::Config::GameInProgress::Forget();
+    const std::string problem = GameManager::ContinueGameInProgress(
+        loadManager ? loadManager->boardConfigs : std::vector<const Chess::Config::BoardConfig*>{});
+    if (!problem.empty()) {
+        Engine::Log::Error("The game in progress cannot be continued: " + problem);
         return false;
     }
     if (loadManager) loadManager->DisableUI();
-    GameManager::LoadGame(*style, kept->game);
     LoadScene(gameSceneName);
     return true;
 }
