@@ -166,17 +166,22 @@ void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE); // generated meshes are not all closed; the shader lights back faces too
-    glFrontFace(mirrored ? GL_CW : GL_CCW);
+    // Open meshes show both sides (the shader lights back faces too); closed ones skip their far side.
+    glDisable(GL_CULL_FACE);
+    viewMirrored = mirrored;
 }
 
 MeshInstance::MeshInstance(const glm::mat4& model, const glm::vec4& colour)
     : model(model), normal(glm::transpose(glm::inverse(glm::mat3(model)))), colour(colour) {}
 
 void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& instances, GLuint texture,
-                       bool seeThrough) {
+                       bool seeThrough, bool closed, bool mirrored) {
     if (mesh.indexCount == 0 || instances.empty()) return;
     lit->Use();
+    // The shader's idea of a front face follows the winding, so a mirror on either side turns it.
+    glFrontFace(mirrored != viewMirrored ? GL_CW : GL_CCW);
+    if (closed) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
@@ -198,6 +203,7 @@ void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& ins
                             GLsizei(instances.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
 }
 
 void Painter::DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLuint texture,

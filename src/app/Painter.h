@@ -41,9 +41,10 @@ public:
     // front faces flips with it.
     void BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye, const Lighting& light,
                      bool mirrored);
-    // Every instance in one call; see-through ones leave the depth buffer as it is.
+    // Every instance in one call; see-through ones leave the depth buffer as it is. A closed mesh
+    // skips the faces turned away; `mirrored` says the instances' models mirror the mesh.
     void DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& instances, GLuint texture,
-                  bool seeThrough);
+                  bool seeThrough, bool closed, bool mirrored);
     // Draws the unit quad (0,0)-(1,1) through `transform` into clip space. texture 0 draws flat colour.
     // A world-space canvas keeps the depth test; screen-space UI turns it off.
     void DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLuint texture,
@@ -54,6 +55,7 @@ public:
 private:
     std::unique_ptr<GlProgram> lit;
     std::unique_ptr<GlProgram> flat;
+    bool viewMirrored = false;
     GLint litViewProj, litTex, litLightDir, litLightColour, litAmbient, litEye, litRim;
     GLint flatTransform, flatColour, flatTex, flatUv;
     GLuint quadVao = 0, quadVbo = 0, white = 0, instanceVbo = 0;

@@ -68,11 +68,20 @@ void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, flo
 
 namespace {
 
-// Conservative: only a box with all eight corners beyond one side of the view is outside.
-bool OutsideView(const MeshDraw& m, const glm::mat4& viewProj) {
-    if (!m.bounded) return false;
+// Where a mesh's box falls on screen. Conservative: only a box with all eight corners beyond one side
+// of the view is outside.
+struct Outline {
+    bool outside = false;
+    float pixels = -1; // the larger side of the box's outline; unknown when a corner is behind the eye
+};
+
+Outline BoxOutline(const MeshDraw& m, const glm::mat4& viewProj, int viewportWidth, int viewportHeight) {
+    Outline result;
+    if (!m.bounded) return result;
     const glm::mat4 toClip = viewProj * m.model;
     int outside[6] = {0, 0, 0, 0, 0, 0};
+    bool allInFront = true;
+    glm::vec2 low(1e9f), high(-1e9f);
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p((corner & 1) ? m.localMax.x : m.localMin.x,
                           (corner & 2) ? m.localMax.y : m.localMin.y,
@@ -84,18 +93,37 @@ bool OutsideView(const MeshDraw& m, const glm::mat4& viewProj) {
         outside[3] += c.y > c.w;
         outside[4] += c.z < -c.w;
         outside[5] += c.z > c.w;
+        if (c.w <= 1e-6f) {
+            allInFront = false;
+            continue;
+        }
+        const glm::vec2 ndc = glm::vec2(c) / c.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
     }
     for (int side : outside)
-        if (side == 8) return true;
-    return false;
+        if (side == 8) result.outside = true;
+    if (allInFront) {
+        const glm::vec2 size = (high - low) * 0.5f * glm::vec2(viewportWidth, viewportHeight);
+        result.pixels = std::max(size.x, size.y);
+    }
+    return result;
+}
+
+// The coarsest version of the mesh that still passes for it at this size on screen.
+const Engine::MeshPtr& ShownMesh(const MeshDraw& m, float pixels) {
+    if (pixels < 0) return m.mesh;
+    for (const Engine::MeshDetail& level : m.mesh->coarser)
+        if (level.mesh && pixels <= level.maxPixels) return level.mesh;
+    return m.mesh;
 }
 
 } // namespace
 
 void Renderer::DrawBatch(const Batch& batch, bool seeThrough) {
-    const GpuMesh& gpu = cache.Mesh(batch.first->mesh);
+    const GpuMesh& gpu = cache.Mesh(*batch.mesh);
     painter.DrawMesh(gpu, batch.instances, batch.first->texture ? cache.Texture(batch.first->texture) : 0,
-                     seeThrough);
+                     seeThrough, (*batch.mesh)->closed, batch.mirrored);
     ++stats.meshDrawCalls;
     stats.triangles += std::int64_t(gpu.indexCount / 3) * std::int64_t(batch.instances.size());
 }
@@ -132,33 +160,41 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
         for (Batch& b : batches) b.instances.clear();
         for (const MeshDraw& m : frame.meshes) {
             if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
-            if (OutsideView(m, viewProj)) {
+            const Outline outline = BoxOutline(m, viewProj, vw, vh);
+            if (outline.outside) {
                 ++stats.meshesCulled;
                 continue;
             }
+            const Engine::MeshPtr& shown = ShownMesh(m, outline.pixels);
+            // A mirroring model turns its triangles' winding round, which culling must know.
+            const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0.0f;
             if (m.colour.a < 1.0f) {
                 const glm::vec3 centre(m.model[3]);
-                transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), &m});
+                transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), {&m, &shown, mirrored}});
                 continue;
             }
             // The depth test orders opaque meshes, so each mesh and texture needs one call only.
             auto batch = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
-                return b.mesh == m.mesh.get() && b.texture == m.texture.get();
+                return b.mesh->get() == shown.get() && b.texture == m.texture.get() && b.mirrored == mirrored;
             });
             if (batch == batches.end())
-                batch = batches.insert(batches.end(), Batch{m.mesh.get(), m.texture.get(), &m, {}});
-            if (batch->instances.empty()) batch->first = &m;
+                batch = batches.insert(batches.end(), Batch{&shown, m.texture.get(), mirrored, &m, {}});
+            if (batch->instances.empty()) {
+                batch->first = &m;
+                batch->mesh = &shown;
+            }
             batch->instances.emplace_back(m.model, m.colour);
         }
         for (const Batch& b : batches)
             if (!b.instances.empty()) DrawBatch(b, false);
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [distance, m] : transparent) {
-            single.mesh = m->mesh.get();
-            single.texture = m->texture.get();
-            single.first = m;
-            single.instances.assign(1, MeshInstance(m->model, m->colour));
+        for (const auto& [distance, t] : transparent) {
+            single.mesh = t.shown;
+            single.texture = t.draw->texture.get();
+            single.mirrored = t.mirrored;
+            single.first = t.draw;
+            single.instances.assign(1, MeshInstance(t.draw->model, t.draw->colour));
             DrawBatch(single, true);
         }
         for (const CanvasDraw& canvas : frame.canvases) {

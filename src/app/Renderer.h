@@ -37,10 +37,16 @@ public:
 private:
     // Meshes sharing a mesh and a texture, drawn in one call.
     struct Batch {
-        const Engine::Mesh* mesh;
+        const Engine::MeshPtr* mesh; // the version shown: the drawn mesh or a coarser one of it
         const Engine::Texture* texture;
-        const MeshDraw* first; // holds the pointers for the cache
+        bool mirrored;
+        const MeshDraw* first; // holds the texture pointer for the cache
         std::vector<MeshInstance> instances;
+    };
+    struct SeeThrough {
+        const MeshDraw* draw;
+        const Engine::MeshPtr* shown;
+        bool mirrored;
     };
     void DrawBatch(const Batch& batch, bool seeThrough);
     void DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit, bool depthTest);
@@ -49,10 +55,10 @@ private:
     Painter painter;
     GpuCache cache;
     TextRasterizer text;
-    std::vector<std::pair<float, const MeshDraw*>> transparent; // squared distance, kept between frames
+    std::vector<std::pair<float, SeeThrough>> transparent; // squared distance, kept between frames
     Stats stats;
     std::vector<Batch> batches;
-    Batch single{nullptr, nullptr, nullptr, {}}; // a see-through mesh, drawn on its own
+    Batch single{nullptr, nullptr, false, nullptr, {}}; // a see-through mesh, drawn on its own
 };
 
 } // namespace Frontend

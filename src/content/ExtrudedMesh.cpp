@@ -230,7 +230,7 @@ std::vector<Engine::Vec2> SmoothClosedCurve(std::span<const Engine::Vec2> contro
     return out;
 }
 
-Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, float bevel, int bevelSteps) {
+Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, float bevel, int bevelSteps, float capEdge) {
     Engine::Mesh mesh;
     // Either winding is accepted; the rest of the builder assumes counter-clockwise.
     std::vector<Engine::Vec2> outline(given.begin(), given.end());
@@ -292,7 +292,7 @@ Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, 
     Engine::Vec2 low = inner[0], high = inner[0];
     for (auto& p : inner) low = glm::min(low, p), high = glm::max(high, p);
     MakeDelaunay(inner, caps);
-    Refine(inner, caps, 0.08f * glm::length(high - low));
+    Refine(inner, caps, capEdge * glm::length(high - low));
     MakeDelaunay(inner, caps);
     for (int side = 0; side < 2; ++side) {
         float z = side == 0 ? rings.back().second : rings.front().second;

@@ -10,9 +10,10 @@ namespace Content {
 // Thickens a flat outline in the X-Y plane into a closed solid between z = -halfDepth and +halfDepth,
 // with its edges rounded over `bevel` in `bevelSteps` steps. The outline is a simple polygon
 // (either winding) with features wider than twice the bevel. Corners turning by more than about 40
-// degrees stay crisp; the rest is shaded smooth.
+// degrees stay crisp; the rest is shaded smooth. The flat faces are cut into triangles no longer than
+// `capEdge` times the outline's diagonal, so that a later bend of the faces stays smooth.
 Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> outline, float halfDepth, float bevel,
-                          int bevelSteps = 3);
+                          int bevelSteps = 3, float capEdge = 0.08f);
 
 // Triangle indices (counter-clockwise) covering a simple counter-clockwise polygon, by ear clipping.
 std::vector<std::uint32_t> TriangulatePolygon(std::span<const Engine::Vec2> polygon);

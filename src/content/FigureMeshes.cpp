@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -27,18 +28,34 @@ float Smoothstep(float edge0, float edge1, float x) {
 // How far, in squares, the surface may stray from the finely sampled one where rings are left out:
 // at a square of about 130 pixels (a 1080-pixel-wide phone), a quarter of a pixel.
 constexpr float Tolerance = 0.002f;
+constexpr float FullDetailSquarePixels = 130.0f;
+constexpr float NoCapRefining = 2.0f; // longer than any outline's diagonal
+
+// `detail` scales the square the mesh is made for: 0.4 is a square of 52 pixels. The allowed
+// distance from the true surface grows as a pixel covers more of the figure; the steps around and
+// along the profile grow by the square root, as a chord's distance from its arc goes with the square
+// of its length.
+struct Detail {
+    float scale = 1.0f;
+    int Steps(int full, int multipleOf = 1) const {
+        const int steps = int(std::lround(float(full) * std::sqrt(scale) / float(multipleOf))) * multipleOf;
+        return std::max(steps, std::max(6, multipleOf));
+    }
+    float Step(float full) const { return full / std::sqrt(scale); }
+};
 
 // Segments around: a figure's widest round is under 50 pixels across on that phone, where even 24
 // segments keep the silhouette within half a pixel of the circle.
-LatheOptions Options(int segments, float maxStep) {
+LatheOptions Options(const Detail& d, int segments, float maxStep, int segmentsMultipleOf = 1) {
     LatheOptions options;
-    options.segments = segments;
-    options.maxStep = maxStep;
-    options.tolerance = Tolerance;
+    options.segments = d.Steps(segments, segmentsMultipleOf);
+    options.maxStep = d.Step(maxStep);
+    options.tolerance = Tolerance / d.scale;
     return options;
 }
 
-Engine::Mesh Sphere(Vec3 centre, float radius, int segments) {
+Engine::Mesh Sphere(const Detail& d, Vec3 centre, float radius, int fullSegments) {
+    const int segments = d.Steps(fullSegments, 2);
     std::vector<ProfilePoint> profile;
     const int steps = std::max(4, segments / 2);
     for (int i = 0; i <= steps; ++i) {
@@ -46,18 +63,23 @@ Engine::Mesh Sphere(Vec3 centre, float radius, int segments) {
         profile.push_back({radius * std::cos(a), radius * std::sin(a)});
     }
     profile.front().r = profile.back().r = 0.0f;
-    Engine::Mesh mesh = LatheMesh(profile, Options(segments, radius * 0.3f));
+    LatheOptions options;
+    options.segments = segments;
+    options.maxStep = radius * 0.3f;
+    options.tolerance = Tolerance / d.scale;
+    Engine::Mesh mesh = LatheMesh(profile, options);
     MeshTools::Transform(mesh, glm::translate(Engine::Mat4(1.0f), centre));
     return mesh;
 }
 
-Engine::Mesh Pawn() {
-    return LatheMesh(FigureProfiles::Pawn(), Options(24, 0.025f));
+Engine::Mesh Pawn(const Detail& d) {
+    return LatheMesh(FigureProfiles::Pawn(), Options(d, 24, 0.025f));
 }
 
-Engine::Mesh Rook() {
+Engine::Mesh Rook(const Detail& d) {
     using namespace FigureProfiles;
-    LatheOptions options = Options(48, 0.02f); // eight per merlon and gap
+    // Eight per merlon and gap at full detail, and a whole number of them at any detail.
+    LatheOptions options = Options(d, 48, 0.02f, RookMerlons);
     options.warp = [](Vec3 p, float angle, float weight) {
         if (weight <= 0.0f) return p;
         // One gap per merlon, centred between them, with steep but continuous sides.
@@ -70,8 +92,8 @@ Engine::Mesh Rook() {
     return LatheMesh(FigureProfiles::Rook(), options);
 }
 
-Engine::Mesh Bishop() {
-    LatheOptions options = Options(32, 0.014f);
+Engine::Mesh Bishop(const Detail& d) {
+    LatheOptions options = Options(d, 32, 0.014f);
     options.warp = [](Vec3 p, float angle, float) {
         if (p.y < 0.91f || p.y > 1.34f) return p;
         // The mitre's slit: a groove where a tilted plane meets the front half of the mitre.
@@ -89,9 +111,9 @@ Engine::Mesh Bishop() {
     return LatheMesh(FigureProfiles::Bishop(), options);
 }
 
-Engine::Mesh Queen() {
+Engine::Mesh Queen(const Detail& d) {
     using namespace FigureProfiles;
-    LatheOptions options = Options(48, 0.02f); // six per coronet point
+    LatheOptions options = Options(d, 48, 0.02f, QueenPoints); // six per coronet point at full detail
     auto spike = [](float angle) {
         return std::pow(0.5f + 0.5f * std::cos(float(QueenPoints) * angle), 2.5f);
     };
@@ -104,14 +126,15 @@ Engine::Mesh Queen() {
     for (int i = 0; i < QueenPoints; ++i) {
         float angle = 2.0f * Pi * float(i) / float(QueenPoints);
         float r = 0.224f;
-        MeshTools::Append(mesh, Sphere(Vec3(r * std::cos(angle), 1.545f, r * std::sin(angle)), 0.026f, 8));
+        MeshTools::Append(mesh, Sphere(d, Vec3(r * std::cos(angle), 1.545f, r * std::sin(angle)), 0.026f, 8));
     }
     return mesh;
 }
 
-Engine::Mesh King() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(32, 0.02f));
-    Engine::Mesh cross = ExtrudedMesh(FigureProfiles::KingCross(), 0.022f, 0.012f, 2);
+Engine::Mesh King(const Detail& d) {
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::King(), Options(d, 32, 0.02f));
+    // The cross's faces stay flat, so they need no more triangles than their outline gives.
+    Engine::Mesh cross = ExtrudedMesh(FigureProfiles::KingCross(), 0.022f, 0.012f, 2, NoCapRefining);
     // The cross shows its face along the figure's facing.
     MeshTools::Transform(cross, glm::rotate(Engine::Mat4(1.0f), 0.5f * Pi, Vec3(0, 1, 0)));
     MeshTools::Append(mesh, cross);
@@ -137,12 +160,14 @@ float DistanceToOutline(Vec2 p, const std::vector<Vec2>& outline) {
     return best;
 }
 
-Engine::Mesh Knight() {
-    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(28, 0.025f));
+Engine::Mesh Knight(const Detail& d) {
+    Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(d, 28, 0.025f));
 
-    auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), 3);
+    // Fewer points along the head's outline and round its edge where they cannot be told apart.
+    const int outlineSteps = d.scale < 0.5f ? 2 : 3, bevelSteps = d.scale < 0.5f ? 2 : 3;
+    auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), outlineSteps);
     const float halfDepth = 0.075f, bevel = 0.03f;
-    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, 3);
+    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, bevelSteps, d.scale < 0.5f ? 0.16f : 0.08f);
     // The flanks swell away from the edge, so the head is rounded like a carving, not a cut-out.
     auto swell = [&](Vec2 p) {
         return 0.03f * (KnightHalfThickness(p.x, p.y) / 0.15f) *
@@ -172,14 +197,14 @@ Engine::Mesh Knight() {
     }
     MeshTools::Append(mesh, head);
 
-    auto maneOutline = SmoothClosedCurve(FigureProfiles::KnightMane(), 3);
-    MeshTools::Append(mesh, ExtrudedMesh(maneOutline, 0.035f, 0.02f, 2));
+    auto maneOutline = SmoothClosedCurve(FigureProfiles::KnightMane(), outlineSteps);
+    MeshTools::Append(mesh, ExtrudedMesh(maneOutline, 0.035f, 0.02f, 2, NoCapRefining));
 
     // Eyes on both cheeks, and nostrils at the muzzle.
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye(0.17f, 1.15f), nostril(0.40f, 1.0f);
-        MeshTools::Append(mesh, Sphere(Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 8));
-        MeshTools::Append(mesh, Sphere(Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 8));
+        MeshTools::Append(mesh, Sphere(d, Vec3(eye, side * (surface(eye) - 0.012f)), 0.03f, 8));
+        MeshTools::Append(mesh, Sphere(d, Vec3(nostril, side * (surface(nostril) - 0.01f)), 0.02f, 8));
     }
     return mesh;
 }
@@ -190,40 +215,72 @@ Chess::Figure WhiteKind(Chess::Figure figure) {
     return Chess::IsBlack(figure) ? Chess::Figure(Chess::ToInt(figure) - 6) : figure;
 }
 
-Engine::Mesh BuildFigureMesh(Chess::Figure figure) {
+Engine::Mesh BuildFigureMesh(Chess::Figure figure, float detail) {
+    const Detail d{std::clamp(detail, 0.05f, 1.0f)};
+    Engine::Mesh mesh;
     switch (WhiteKind(figure)) {
     case Chess::Figure::PawnWhite:
-        return Pawn();
+        mesh = Pawn(d);
+        break;
     case Chess::Figure::HorseWhite:
-        return Knight();
+        mesh = Knight(d);
+        break;
     case Chess::Figure::BishopWhite:
-        return Bishop();
+        mesh = Bishop(d);
+        break;
     case Chess::Figure::CastleWhite:
-        return Rook();
+        mesh = Rook(d);
+        break;
     case Chess::Figure::QueenWhite:
-        return Queen();
+        mesh = Queen(d);
+        break;
     case Chess::Figure::KingWhite:
-        return King();
+        mesh = King(d);
+        break;
     default:
         return {};
     }
+    mesh.closed = true;
+    return mesh;
 }
+
+namespace {
+
+// The coarser figures and the square, in pixels, up to which each passes for the full one.
+constexpr std::array<float, 3> CoarserDetails = {0.25f, 0.4f, 0.6f};
+
+// The full figure with its coarser versions, each turned by `turn`.
+Engine::Mesh FigureWithDetails(Chess::Figure figure, const Engine::Mat4& turn) {
+    Engine::Mesh full = BuildFigureMesh(figure);
+    MeshTools::Transform(full, turn);
+    Vec3 min, max;
+    MeshTools::Extent(full, min, max);
+    const Vec3 size = max - min;
+    const float side = std::max({size.x, size.y, size.z});
+    for (float detail : CoarserDetails) {
+        Engine::Mesh coarse = BuildFigureMesh(figure, detail);
+        MeshTools::Transform(coarse, turn);
+        // The box's outline on screen is at most its longest side at the square's scale.
+        full.coarser.push_back({std::make_shared<Engine::Mesh>(std::move(coarse)),
+                                side * detail * FullDetailSquarePixels});
+    }
+    return full;
+}
+
+} // namespace
 
 Engine::MeshPtr FigureMesh(Chess::Figure figure) {
     static const std::array<Engine::MeshPtr, Chess::FigureCount> meshes = [] {
         std::array<Engine::MeshPtr, Chess::FigureCount> all{};
         for (int f = 1; f <= 6; ++f) {
-            Engine::Mesh built = BuildFigureMesh(Chess::Figure(f));
             // White sits at +X and looks towards -X. Knights turn their profile to their own player (a
             // flat head seen from behind reads as a slab); the other figures face the opponent.
-            bool knight = Chess::Figure(f) == Chess::Figure::HorseWhite;
-            Engine::Mesh white = built, black = built;
-            MeshTools::Transform(white,
-                                 glm::rotate(Engine::Mat4(1.0f), knight ? -0.5f * Pi : Pi, Vec3(0, 1, 0)));
-            MeshTools::Transform(black,
-                                 glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, Vec3(0, 1, 0)));
-            all[std::size_t(f)] = std::make_shared<Engine::Mesh>(std::move(white));
-            all[std::size_t(f + 6)] = std::make_shared<Engine::Mesh>(std::move(black));
+            const bool knight = Chess::Figure(f) == Chess::Figure::HorseWhite;
+            const Vec3 up(0, 1, 0);
+            const Engine::Mat4 white = glm::rotate(Engine::Mat4(1.0f), knight ? -0.5f * Pi : Pi, up);
+            const Engine::Mat4 black = glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, up);
+            all[std::size_t(f)] = std::make_shared<Engine::Mesh>(FigureWithDetails(Chess::Figure(f), white));
+            all[std::size_t(f + 6)] = std::make_shared<Engine::Mesh>(FigureWithDetails(Chess::Figure(f), black));
         }
         return all;
     }();

@@ -13,9 +13,10 @@ namespace Content {
 // materials. Built once on first use and shared; `Empty` gives no mesh.
 Engine::MeshPtr FigureMesh(Chess::Figure figure);
 
-// A fresh mesh of one figure (empty for Empty or a value that is no figure), facing +X (knights too) whatever
-// its colour; FigureMesh turns and caches these.
-Engine::Mesh BuildFigureMesh(Chess::Figure figure);
+// A fresh closed mesh of one figure (empty for Empty or a value that is no figure), facing +X (knights
+// too) whatever its colour; FigureMesh turns and caches these, with coarser versions made with a
+// smaller `detail` (the fraction of the square size, in pixels, that the full figure is made for).
+Engine::Mesh BuildFigureMesh(Chess::Figure figure, float detail = 1.0f);
 
 // The white figure of the same kind (PawnBlack gives PawnWhite); Empty stays Empty.
 Chess::Figure WhiteKind(Chess::Figure figure);

@@ -18,6 +18,8 @@ Engine::Mesh MirroredAcrossXY(const Engine::Mesh& mesh) {
     // A mirror turns counter-clockwise triangles clockwise; swapping two corners turns them back.
     for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3)
         std::swap(out.indices[i + 1], out.indices[i + 2]);
+    for (Engine::MeshDetail& level : out.coarser)
+        level.mesh = std::make_shared<Engine::Mesh>(MirroredAcrossXY(*level.mesh));
     return out;
 }
 
