@@ -51,6 +51,8 @@ public:
     };
     const Timing& LastTiming() const { return timing; }
     const Renderer::Stats& LastDrawStats() const { return renderer->LastStats(); }
+    // Off: every frame draws its 3D part afresh rather than reusing the picture of an unchanged one.
+    void SetViewReuse(bool on) { renderer->SetViewReuse(on); }
     // Where start-up went, in milliseconds: window and context, shaders, audio device, the source
     // (for the game: assets and the first scene's registration).
     struct Startup {

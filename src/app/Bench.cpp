@@ -43,15 +43,27 @@ int BenchFrames(App& app, const Options& o, Clock::time_point started) {
     app.Frame(1.0f / 60.0f);
     app.Present();
     const auto firstFrame = Clock::now();
-    Times scene, bare;
+    // Three kinds of frame, taken in turn so that a slow moment of the machine touches all alike: the
+    // scene as the game draws it (an unchanged 3D view comes from its kept picture), the scene with
+    // its 3D view drawn afresh (as while a figure moves), and the bare frame.
+    Times scene, redrawn, bare;
     scene.ms.reserve(std::size_t(o.benchFrames));
+    redrawn.ms.reserve(std::size_t(o.benchFrames));
     bare.ms.reserve(std::size_t(o.benchFrames));
     App::Timing sum;
+    int reused = 0;
     for (int i = 0; i < o.benchFrames; ++i) {
         scene.ms.push_back(Timed([&] {
             app.Frame(1.0f / 60.0f);
             app.Present();
         }));
+        reused += app.LastDrawStats().viewReused;
+        app.SetViewReuse(false);
+        redrawn.ms.push_back(Timed([&] {
+            app.Frame(1.0f / 60.0f);
+            app.Present();
+        }));
+        app.SetViewReuse(true);
         sum.events += app.LastTiming().events;
         sum.step += app.LastTiming().step;
         sum.draw += app.LastTiming().draw;
@@ -61,10 +73,12 @@ int BenchFrames(App& app, const Options& o, Clock::time_point started) {
             app.Present();
         }));
     }
-    // One more scene frame, so that the counts below are the scene's and not the bare frame's.
+    // One more frame drawn in full, so that the counts below are the scene's and not the bare frame's.
+    app.SetViewReuse(false);
     app.Frame(1.0f / 60.0f);
     const Renderer::Stats drawn = app.LastDrawStats();
     app.Present();
+    app.SetViewReuse(true);
 
     int w, h;
     app.DrawableSize(w, h);
@@ -74,17 +88,23 @@ int BenchFrames(App& app, const Options& o, Clock::time_point started) {
     std::printf("start-up: window and GL context %.1f ms, shaders %.1f ms, audio %.1f ms, assets and scenes "
                 "%.1f ms\n",
                 s.window, s.renderer, s.audio, s.source);
-    std::printf("frames: %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", o.benchFrames, scene.Mean(),
-                scene.Median(), scene.Slowest());
+    auto line = [](const char* what, const Times& t) {
+        std::printf("%s: %zu, mean %.2f ms, median %.2f ms, slowest %.2f ms\n", what, t.ms.size(), t.Mean(),
+                    t.Median(), t.Slowest());
+    };
+    line("frames", scene);
+    std::printf("  of which the 3D view came from its kept picture: %d\n", reused);
+    line("frames with the 3D view drawn afresh", redrawn);
     const double n = double(o.benchFrames);
-    std::printf("per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
+    std::printf("  per frame: events %.2f ms, engine step %.2f ms, drawing %.2f ms, swap %.2f ms\n",
                 sum.events / n, sum.step / n, sum.draw / n, sum.present / n);
-    std::printf("drawn per frame: %d mesh draw calls, %lld triangles, %d quads\n", drawn.meshDrawCalls,
+    std::printf("  drawn per frame: %d mesh draw calls, %lld triangles, %d quads\n", drawn.meshDrawCalls,
                 static_cast<long long>(drawn.triangles), drawn.quads);
-    std::printf("bare frames (clear and swap): %d, mean %.2f ms, median %.2f ms, slowest %.2f ms\n",
-                o.benchFrames, bare.Mean(), bare.Median(), bare.Slowest());
+    line("bare frames (clear and swap)", bare);
     std::printf("scene / bare frame time: %.2f (medians), %.2f (means)\n", scene.Median() / bare.Median(),
                 scene.Mean() / bare.Mean());
+    std::printf("drawn afresh / bare frame time: %.2f (medians), %.2f (means)\n",
+                redrawn.Median() / bare.Median(), redrawn.Mean() / bare.Mean());
     return 0;
 }
 

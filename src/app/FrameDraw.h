@@ -22,6 +22,8 @@ struct MeshDraw {
     // not sent to the GPU for that camera.
     bool bounded = false;
     glm::vec3 localMin{0.0f}, localMax{0.0f};
+
+    friend bool operator==(const MeshDraw&, const MeshDraw&) = default;
 };
 
 // One widget of a canvas, in canvas units with y up. Images fill `rect`; text is laid out inside it.
@@ -34,6 +36,8 @@ struct UiDraw {
     float fontSize = 14.0f;
     int alignX = 0; // -1 left, 0 centre, 1 right
     int alignY = 0; // -1 bottom, 0 middle, 1 top
+
+    friend bool operator==(const UiDraw&, const UiDraw&) = default;
 };
 
 struct CanvasDraw {
@@ -42,6 +46,8 @@ struct CanvasDraw {
     float scaleFactor = 1.0f;      // screen-space canvases: canvas units to screen pixels
     int sortOrder = 0;
     std::vector<UiDraw> items; // in drawing order, back to front
+
+    friend bool operator==(const CanvasDraw&, const CanvasDraw&) = default;
 };
 
 struct CameraDraw {
@@ -54,6 +60,8 @@ struct CameraDraw {
     glm::vec4 background{0.1f, 0.1f, 0.12f, 1.0f};
     float depth = 0; // lower depth draws first
     int cullingMask = ~0;
+
+    friend bool operator==(const CameraDraw&, const CameraDraw&) = default;
 };
 
 struct FrameDraw {

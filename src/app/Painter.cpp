@@ -180,8 +180,10 @@ void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& ins
     lit->Use();
     // The shader's idea of a front face follows the winding, so a mirror on either side turns it.
     glFrontFace(mirrored != viewMirrored ? GL_CW : GL_CCW);
-    if (closed) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (closed)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
     glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
@@ -225,6 +227,15 @@ void Painter::DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLui
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void Painter::DrawPicture(GLuint texture) {
+    // Unit quad to the whole clip square; without blending, so the picture's pixels stay exact.
+    const glm::mat4 toClip(glm::vec4(2, 0, 0, 0), glm::vec4(0, 2, 0, 0), glm::vec4(0, 0, 1, 0),
+                           glm::vec4(-1, -1, 0, 1));
+    glDisable(GL_BLEND);
+    DrawQuad(toClip, glm::vec4(1.0f), texture);
+    glEnable(GL_BLEND);
 }
 
 } // namespace Frontend

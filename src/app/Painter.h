@@ -16,6 +16,8 @@ struct Lighting {
     glm::vec3 colour{0.72f, 0.71f, 0.68f};
     glm::vec3 ambient{0.40f, 0.40f, 0.44f};
     float rim = 0.9f; // how far the edges of upright curved surfaces move from their own brightness
+
+    friend bool operator==(const Lighting&, const Lighting&) = default;
 };
 
 // One placement of a mesh in an instanced draw, laid out as the lit shader reads it.
@@ -49,6 +51,9 @@ public:
     // A world-space canvas keeps the depth test; screen-space UI turns it off.
     void DrawQuad(const glm::mat4& transform, const glm::vec4& colour, GLuint texture,
                   const glm::vec4& uvRect = {0, 0, 1, 1}, bool depthTest = false);
+
+    // A picture of the whole framebuffer, texel for pixel, replacing what is there.
+    void DrawPicture(GLuint texture);
 
     GLuint WhiteTexture() const { return white; }
 

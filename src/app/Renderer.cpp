@@ -137,8 +137,33 @@ void Renderer::DrawNothing(const glm::vec4& colour, int width, int height) {
 void Renderer::Draw(const FrameDraw& frame, int width, int height) {
     stats = {};
     painter.Viewport(0, 0, width, height);
-    painter.Clear(frame.emptyBackground, true, true);
+    if (viewReuse && viewLayer.Shows(frame, light, width, height)) {
+        painter.DrawPicture(viewLayer.Picture());
+        stats.viewReused = true;
+    } else {
+        painter.Clear(frame.emptyBackground, true, true);
+        DrawView(frame, width, height);
+        painter.Viewport(0, 0, width, height);
+        if (viewReuse) viewLayer.Drawn(frame, light, width, height);
+    }
 
+    // Screen-space canvases cover the whole window, lowest sort order first.
+    std::vector<const CanvasDraw*> screen;
+    for (const CanvasDraw& c : frame.canvases)
+        if (!c.worldSpace) screen.push_back(&c);
+    std::stable_sort(screen.begin(), screen.end(),
+                     [](const CanvasDraw* a, const CanvasDraw* b) { return a->sortOrder < b->sortOrder; });
+    for (const CanvasDraw* canvas : screen) {
+        const float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+        const glm::mat4 pixelsToClip = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
+        DrawCanvas(*canvas, pixelsToClip * glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f)), s, false);
+    }
+
+    cache.Sweep();
+    text.EndFrame();
+}
+
+void Renderer::DrawView(const FrameDraw& frame, int width, int height) {
     std::vector<const CameraDraw*> cameras;
     for (const CameraDraw& c : frame.cameras) cameras.push_back(&c);
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -170,7 +195,8 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
             const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0.0f;
             if (m.colour.a < 1.0f) {
                 const glm::vec3 centre(m.model[3]);
-                transparent.push_back({glm::dot(centre - cam->eye, centre - cam->eye), {&m, &shown, mirrored}});
+                transparent.push_back(
+                    {glm::dot(centre - cam->eye, centre - cam->eye), {&m, &shown, mirrored}});
                 continue;
             }
             // The depth test orders opaque meshes, so each mesh and texture needs one call only.
@@ -208,24 +234,8 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
             DrawCanvas(canvas, viewProj * canvas.canvasToWorld, ppu, true);
         }
     }
-
-    // Screen-space canvases cover the whole window, lowest sort order first.
-    painter.Viewport(0, 0, width, height);
-    std::vector<const CanvasDraw*> screen;
-    for (const CanvasDraw& c : frame.canvases)
-        if (!c.worldSpace) screen.push_back(&c);
-    std::stable_sort(screen.begin(), screen.end(),
-                     [](const CanvasDraw* a, const CanvasDraw* b) { return a->sortOrder < b->sortOrder; });
-    for (const CanvasDraw* canvas : screen) {
-        const float s = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
-        const glm::mat4 pixelsToClip = glm::ortho(0.0f, float(width), 0.0f, float(height), -1.0f, 1.0f);
-        DrawCanvas(*canvas, pixelsToClip * glm::scale(glm::mat4(1.0f), glm::vec3(s, s, 1.0f)), s, false);
-    }
-
     // Batches name meshes by address; a mesh that went may come back as another at the same address.
     batches.clear();
-    cache.Sweep();
-    text.EndFrame();
 }
 
 } // namespace Frontend

@@ -4,6 +4,7 @@
 #include "app/GpuCache.h"
 #include "app/Painter.h"
 #include "app/TextRasterizer.h"
+#include "app/ViewLayer.h"
 
 #include <cstdint>
 #include <utility>
@@ -27,6 +28,7 @@ public:
         std::int64_t triangles = 0; // mesh triangles, every instance counted
         int meshesCulled = 0;       // outside a camera's view, so never sent
         int quads = 0;              // UI rectangles and text
+        bool viewReused = false;    // the 3D part was the picture kept from an earlier frame
     };
     const Stats& LastStats() const { return stats; }
     // Pixel size of text as the renderer lays it out (before the canvas scale), for layout tests.
@@ -34,7 +36,11 @@ public:
 
     Lighting light;
 
+    // Off: every frame draws its 3D part afresh (for measuring what that costs).
+    void SetViewReuse(bool on) { viewReuse = on; }
+
 private:
+    void DrawView(const FrameDraw& frame, int width, int height);
     // Meshes sharing a mesh and a texture, drawn in one call.
     struct Batch {
         const Engine::MeshPtr* mesh; // the version shown: the drawn mesh or a coarser one of it
@@ -54,6 +60,8 @@ private:
 
     Painter painter;
     GpuCache cache;
+    ViewLayer viewLayer;
+    bool viewReuse = true;
     TextRasterizer text;
     std::vector<std::pair<float, SeeThrough>> transparent; // squared distance, kept between frames
     Stats stats;

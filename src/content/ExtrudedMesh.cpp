@@ -230,7 +230,8 @@ std::vector<Engine::Vec2> SmoothClosedCurve(std::span<const Engine::Vec2> contro
     return out;
 }
 
-Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, float bevel, int bevelSteps, float capEdge) {
+Engine::Mesh ExtrudedMesh(std::span<const Engine::Vec2> given, float halfDepth, float bevel, int bevelSteps,
+                          float capEdge) {
     Engine::Mesh mesh;
     // Either winding is accepted; the rest of the builder assumes counter-clockwise.
     std::vector<Engine::Vec2> outline(given.begin(), given.end());

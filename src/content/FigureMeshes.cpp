@@ -261,8 +261,8 @@ Engine::Mesh FigureWithDetails(Chess::Figure figure, const Engine::Mat4& turn) {
         Engine::Mesh coarse = BuildFigureMesh(figure, detail);
         MeshTools::Transform(coarse, turn);
         // The box's outline on screen is at most its longest side at the square's scale.
-        full.coarser.push_back({std::make_shared<Engine::Mesh>(std::move(coarse)),
-                                side * detail * FullDetailSquarePixels});
+        full.coarser.push_back(
+            {std::make_shared<Engine::Mesh>(std::move(coarse)), side * detail * FullDetailSquarePixels});
     }
     return full;
 }
@@ -280,7 +280,8 @@ Engine::MeshPtr FigureMesh(Chess::Figure figure) {
             const Engine::Mat4 white = glm::rotate(Engine::Mat4(1.0f), knight ? -0.5f * Pi : Pi, up);
             const Engine::Mat4 black = glm::rotate(Engine::Mat4(1.0f), knight ? 0.5f * Pi : 0.0f, up);
             all[std::size_t(f)] = std::make_shared<Engine::Mesh>(FigureWithDetails(Chess::Figure(f), white));
-            all[std::size_t(f + 6)] = std::make_shared<Engine::Mesh>(FigureWithDetails(Chess::Figure(f), black));
+            all[std::size_t(f + 6)] =
+                std::make_shared<Engine::Mesh>(FigureWithDetails(Chess::Figure(f), black));
         }
         return all;
     }();

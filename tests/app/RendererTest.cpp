@@ -153,6 +153,112 @@ TEST_F(Render, MeshesSharingAMeshGoInOneCallEachWithItsOwnPlaceAndTintAndThoseOu
     EXPECT_EQ(stats.triangles, 3 * 2);
 }
 
+TEST_F(Render, ASmallMeshShowsItsCoarserVersionAndANearOneItsFullDetail) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    // Told apart by their triangles: the full version is two quads over each other, the coarse one.
+    auto full = std::make_shared<Engine::Mesh>(*Quad(1.0f));
+    Engine::Mesh extra = *Quad(1.0f);
+    for (auto i : extra.indices) full->indices.push_back(i);
+    full->coarser = {{Quad(1.0f), 40.0f}};
+    MeshDraw d = At(full, {0, 0, 0}, {1, 0, 0, 1});
+    d.bounded = true;
+    d.localMin = {-1, -1, 0};
+    d.localMax = {1, 1, 0};
+    // 2 units at 10 units away, in a 60-degree view 200 pixels high: about 35 pixels.
+    source->frame.meshes = {d};
+    Draw();
+    EXPECT_EQ(app->LastDrawStats().triangles, 2);
+    // Nearer, it covers far more than 40 pixels.
+    d.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 5));
+    source->frame.meshes = {d};
+    const Image near = Draw();
+    EXPECT_EQ(app->LastDrawStats().triangles, 4);
+    EXPECT_TRUE(Reddish(Pixel(near, 100, 100)));
+    // Without a box nothing tells its size, and the full version shows.
+    d.bounded = false;
+    d.model = glm::mat4(1.0f);
+    source->frame.meshes = {d};
+    Draw();
+    EXPECT_EQ(app->LastDrawStats().triangles, 4);
+}
+
+TEST_F(Render, AClosedMeshHidesTheFacesTurnedAwayEvenWhenItsModelMirrorsIt) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    // A lone quad turned away from the camera: open, its back shows (lit as a back face); closed, it
+    // is the hidden far side of a solid and the background shows.
+    auto open = std::make_shared<Engine::Mesh>(*Quad(1.0f));
+    for (std::size_t i = 0; i + 2 < open->indices.size(); i += 3)
+        std::swap(open->indices[i + 1], open->indices[i + 2]);
+    auto closed = std::make_shared<Engine::Mesh>(*open);
+    closed->closed = true;
+    struct Case {
+        const char* what;
+        Engine::MeshPtr mesh;
+        glm::mat4 model;
+        bool shows;
+    };
+    const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1));
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0, 1, 0));
+    for (const Case& c : {Case{"open, turned away", open, glm::mat4(1.0f), true},
+                          Case{"closed, turned away", closed, glm::mat4(1.0f), false},
+                          Case{"closed, turned round to face the eye", closed, turned, true},
+                          // A mirror turns the winding round but not the way the quad faces.
+                          Case{"closed, turned away in a mirror", closed, mirror, false},
+                          Case{"closed, facing the eye in a mirror", closed, mirror * turned, true}}) {
+        SCOPED_TRACE(c.what);
+        MeshDraw d = At(c.mesh, {0, 0, 0}, {1, 0, 0, 1});
+        d.model = c.model;
+        source->frame.meshes = {d};
+        EXPECT_EQ(!Blue(Pixel(Draw(), 100, 100)), c.shows);
+    }
+}
+
+TEST_F(Render, AnUnchangedViewIsCopiedFromItsPictureUnderChangingTextAndDrawnAgainOnceItMoves) {
+    Open(200, 200);
+    source->frame.cameras = {LookingDownZ()};
+    source->frame.meshes = {At(Quad(1.0f), {0, 0, 0}, {1, 0, 0, 1}),
+                            At(Quad(0.3f), {-2, 1, 1}, {0, 1, 0, 1})};
+    CanvasDraw canvas;
+    UiDraw label;
+    label.isText = true;
+    label.text = "E4";
+    label.fontSize = 20;
+    label.rect = {0, 0, 200, 40};
+    canvas.items = {label};
+    source->frame.canvases = {canvas};
+    const Image first = Draw();
+    EXPECT_FALSE(app->LastDrawStats().viewReused);
+    // The second frame of the same view keeps its picture; the third shows it without drawing a mesh.
+    Draw();
+    EXPECT_FALSE(app->LastDrawStats().viewReused);
+    const Image copied = Draw();
+    EXPECT_TRUE(app->LastDrawStats().viewReused);
+    EXPECT_EQ(app->LastDrawStats().meshDrawCalls, 0);
+    ASSERT_EQ(copied.rgba.size(), first.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < first.rgba.size(); ++i)
+        differing += std::abs(int(first.rgba[i]) - int(copied.rgba[i])) > 2;
+    EXPECT_EQ(differing, 0) << "the picture looks like the drawn view";
+
+    // Only the screen text changes: the view still comes from the picture, and the new text shows.
+    source->frame.canvases[0].items[0].text = "Qxf7";
+    const Image retexted = Draw();
+    EXPECT_TRUE(app->LastDrawStats().viewReused);
+    EXPECT_GT(Ink(retexted).Width(), Ink(first).Width());
+    EXPECT_TRUE(Reddish(Pixel(retexted, 100, 100)));
+
+    // Anything in the view that changes (here one mesh's tint, then the camera) draws it again.
+    source->frame.meshes[0].colour = {0, 1, 0, 1};
+    EXPECT_TRUE(Greenish(Pixel(Draw(), 100, 100)));
+    EXPECT_FALSE(app->LastDrawStats().viewReused);
+    source->frame.cameras[0].background = {0, 0, 0, 1};
+    const Rgb corner = Pixel(Draw(), 5, 5);
+    EXPECT_FALSE(app->LastDrawStats().viewReused);
+    EXPECT_LT(corner.r + corner.g + corner.b, 30);
+}
+
 TEST_F(Render, SeeThroughMeshesBlendFarToNearWhateverTheOrder) {
     Open(200, 200);
     source->frame.cameras = {LookingDownZ()};

@@ -42,6 +42,41 @@ TEST_P(EveryFigure, IsAClosedWellFormedSolidStandingOnItsSquare) {
     EXPECT_NEAR(high.x + low.x, 0.0f, 0.15f);
 }
 
+TEST_P(EveryFigure, CoarserVersionsKeepItsShapeWithFewerTrianglesTheSmallerTheyShow) {
+    auto mesh = Content::FigureMesh(Figure(GetParam()));
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->closed) << "the renderer may skip the faces turned away";
+    ASSERT_FALSE(mesh->coarser.empty());
+    Engine::Vec3 low, high;
+    Extent(*mesh, low, high);
+    const float volume = Content::MeshTools::SignedVolume(*mesh);
+    // Fewest pixels first, each with fewer triangles than the next finer one.
+    std::size_t finer = mesh->indices.size();
+    float fewerPixels = 1e9f;
+    for (auto level = mesh->coarser.rbegin(); level != mesh->coarser.rend(); ++level) {
+        SCOPED_TRACE(level->maxPixels);
+        ASSERT_NE(level->mesh, nullptr);
+        const Engine::Mesh& coarse = *level->mesh;
+        EXPECT_TRUE(coarse.closed);
+        EXPECT_TRUE(ContentTests::WellFormed(coarse));
+        EXPECT_TRUE(ContentTests::Closed(coarse));
+        EXPECT_GT(ContentTests::NormalsAgreeWithWinding(coarse), 0.98f);
+        EXPECT_LT(coarse.indices.size(), finer);
+        EXPECT_LT(level->maxPixels, fewerPixels);
+        EXPECT_GT(level->maxPixels, 10.0f);
+        finer = coarse.indices.size();
+        fewerPixels = level->maxPixels;
+        // The same figure, turned the same way: its box and its bulk barely move.
+        Engine::Vec3 cLow, cHigh;
+        Extent(coarse, cLow, cHigh);
+        EXPECT_LT(glm::length(cLow - low), 0.03f);
+        EXPECT_LT(glm::length(cHigh - high), 0.03f);
+        EXPECT_NEAR(Content::MeshTools::SignedVolume(coarse), volume,
+                    0.06f * volume); // a 12-sided round holds 95 %
+        EXPECT_TRUE(coarse.coarser.empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Figures, EveryFigure, ::testing::Range(1, 13),
                          [](const auto& info) { return Chess::FigureName(Figure(info.param)); });
 
