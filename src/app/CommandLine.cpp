@@ -64,8 +64,9 @@ const std::vector<OptionRow>& OptionTable() {
          "frames to render before the screenshot (default: 1, at most " + std::to_string(MaxFrames) + ")",
          [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxFrames, o.frames); }},
         {"--bench-frames", "N",
-         "render N frames, print start-up and frame times, exit (at most " + std::to_string(MaxBenchFrames) +
-             ")",
+         "render N frames, N with the 3D view drawn afresh and N bare ones in turn, print start-up and frame "
+         "times, exit (at most " +
+             std::to_string(MaxBenchFrames) + ")",
          [](Options& o, const std::string& v) { return ParseBounded(v, 1, MaxBenchFrames, o.benchFrames); }},
         {"--bench-idle", "S",
          "run the game's own loop S seconds untouched, print its CPU time and the frames it drew, exit (at "

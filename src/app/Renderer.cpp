@@ -53,6 +53,8 @@ void Renderer::DrawText(const UiDraw& item, const glm::mat4& toClip, float pixel
 void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, float pixelsPerUnit,
                           bool depthTest) {
     for (const UiDraw& item : canvas.items) {
+        // Wholly see-through (a square's highlight at rest): blending it would change no pixel.
+        if (item.colour.a <= 0.0f) continue;
         if (item.isText) {
             DrawText(item, toClip, pixelsPerUnit, depthTest);
             continue;
