@@ -162,7 +162,9 @@ void Renderer::Draw(const FrameDraw& frame, int width, int height) {
     }
 
     cache.Sweep();
-    text.EndFrame();
+    // A frame that copied its view did not draw the board's own captions; dropping their images now
+    // would only make the next drawn frame rasterise them again.
+    if (!stats.viewReused) text.EndFrame();
 }
 
 void Renderer::DrawView(const FrameDraw& frame, int width, int height) {
