@@ -70,20 +70,20 @@ void Renderer::DrawCanvas(const CanvasDraw& canvas, const glm::mat4& toClip, flo
 
 namespace {
 
-// Where a mesh's box falls on screen. Conservative: only a box with all eight corners beyond one side
-// of the view is outside.
+// Whether a mesh's box lies outside the view, and how big it shows. Conservative: only a box with
+// all eight corners beyond one side of the view is outside.
 struct Outline {
     bool outside = false;
-    float pixels = -1; // the larger side of the box's outline; unknown when a corner is behind the eye
+    float pixels =
+        -1; // the box's bounding sphere across, on screen; unknown when its centre is behind the eye
 };
 
-Outline BoxOutline(const MeshDraw& m, const glm::mat4& viewProj, int viewportWidth, int viewportHeight) {
+Outline BoxOutline(const MeshDraw& m, const glm::mat4& projection, const glm::mat4& viewProj,
+                   int viewportHeight) {
     Outline result;
     if (!m.bounded) return result;
     const glm::mat4 toClip = viewProj * m.model;
     int outside[6] = {0, 0, 0, 0, 0, 0};
-    bool allInFront = true;
-    glm::vec2 low(1e9f), high(-1e9f);
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p((corner & 1) ? m.localMax.x : m.localMin.x,
                           (corner & 2) ? m.localMax.y : m.localMin.y,
@@ -95,20 +95,16 @@ Outline BoxOutline(const MeshDraw& m, const glm::mat4& viewProj, int viewportWid
         outside[3] += c.y > c.w;
         outside[4] += c.z < -c.w;
         outside[5] += c.z > c.w;
-        if (c.w <= 1e-6f) {
-            allInFront = false;
-            continue;
-        }
-        const glm::vec2 ndc = glm::vec2(c) / c.w;
-        low = glm::min(low, ndc);
-        high = glm::max(high, ndc);
     }
     for (int side : outside)
         if (side == 8) result.outside = true;
-    if (allInFront) {
-        const glm::vec2 size = (high - low) * 0.5f * glm::vec2(viewportWidth, viewportHeight);
-        result.pixels = std::max(size.x, size.y);
-    }
+    // The sphere round the box, whichever way it is turned: its size on screen goes with the pixels
+    // a unit covers at that distance, which is what decides the detail that shows.
+    const glm::vec4 centre = toClip * glm::vec4(0.5f * (m.localMin + m.localMax), 1.0f);
+    const float diameter = glm::length(glm::mat3(m.model) * (m.localMax - m.localMin));
+    // Perspective divides by the distance (w); an orthographic view has w = 1 everywhere.
+    if (centre.w > 1e-6f)
+        result.pixels = diameter * projection[1][1] * 0.5f * float(viewportHeight) / centre.w;
     return result;
 }
 
@@ -189,7 +185,7 @@ void Renderer::DrawView(const FrameDraw& frame, int width, int height) {
         for (Batch& b : batches) b.instances.clear();
         for (const MeshDraw& m : frame.meshes) {
             if (!m.mesh || !((cam->cullingMask >> (m.layer & 31)) & 1)) continue;
-            const Outline outline = BoxOutline(m, viewProj, vw, vh);
+            const Outline outline = BoxOutline(m, cam->projection, viewProj, vh);
             if (outline.outside) {
                 ++stats.meshesCulled;
                 continue;

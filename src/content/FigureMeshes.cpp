@@ -246,7 +246,8 @@ Engine::Mesh BuildFigureMesh(Chess::Figure figure, float detail) {
 
 namespace {
 
-// The coarser figures and the square, in pixels, up to which each passes for the full one.
+// The coarser figures, as fractions of the square the full one is made for: each passes for the full
+// one up to a square of that many pixels.
 constexpr std::array<float, 3> CoarserDetails = {0.25f, 0.4f, 0.6f};
 
 // The full figure with its coarser versions, each turned by `turn`.
@@ -255,14 +256,13 @@ Engine::Mesh FigureWithDetails(Chess::Figure figure, const Engine::Mat4& turn) {
     MeshTools::Transform(full, turn);
     Vec3 min, max;
     MeshTools::Extent(full, min, max);
-    const Vec3 size = max - min;
-    const float side = std::max({size.x, size.y, size.z});
+    // The sphere round the box, in squares: at a square's pixels, its size on screen.
+    const float across = glm::length(max - min);
     for (float detail : CoarserDetails) {
         Engine::Mesh coarse = BuildFigureMesh(figure, detail);
         MeshTools::Transform(coarse, turn);
-        // The box's outline on screen is at most its longest side at the square's scale.
         full.coarser.push_back(
-            {std::make_shared<Engine::Mesh>(std::move(coarse)), side * detail * FullDetailSquarePixels});
+            {std::make_shared<Engine::Mesh>(std::move(coarse)), across * detail * FullDetailSquarePixels});
     }
     return full;
 }

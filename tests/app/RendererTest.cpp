@@ -160,16 +160,16 @@ TEST_F(Render, ASmallMeshShowsItsCoarserVersionAndANearOneItsFullDetail) {
     auto full = std::make_shared<Engine::Mesh>(*Quad(1.0f));
     Engine::Mesh extra = *Quad(1.0f);
     for (auto i : extra.indices) full->indices.push_back(i);
-    full->coarser = {{Quad(1.0f), 40.0f}};
+    full->coarser = {{Quad(1.0f), 60.0f}};
     MeshDraw d = At(full, {0, 0, 0}, {1, 0, 0, 1});
     d.bounded = true;
     d.localMin = {-1, -1, 0};
     d.localMax = {1, 1, 0};
-    // 2 units at 10 units away, in a 60-degree view 200 pixels high: about 35 pixels.
+    // The sphere round its box, 2.8 units across at 10 units in a 60-degree view 200 pixels high: 49 pixels.
     source->frame.meshes = {d};
     Draw();
     EXPECT_EQ(app->LastDrawStats().triangles, 2);
-    // Nearer, it covers far more than 40 pixels.
+    // Twice as near, it covers about 98 pixels.
     d.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 5));
     source->frame.meshes = {d};
     const Image near = Draw();

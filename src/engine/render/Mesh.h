@@ -17,8 +17,8 @@ struct Vertex {
 struct Mesh;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-// A coarser stand-in for a mesh, good enough while the whole mesh covers at most `maxPixels` on
-// screen (the larger side of its box's outline).
+// A coarser stand-in for a mesh, good enough while the sphere round the mesh's box is at most
+// `maxPixels` across on screen.
 struct MeshDetail {
     MeshPtr mesh;
     float maxPixels = 0;
