@@ -42,6 +42,18 @@ MeshDraw At(Engine::MeshPtr mesh, glm::vec3 where, glm::vec4 colour) {
     return d;
 }
 
+// A screen canvas holding one line of text.
+CanvasDraw ScreenText(std::string text, float fontSize, Engine::Rect rect) {
+    UiDraw label;
+    label.isText = true;
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.rect = rect;
+    CanvasDraw canvas;
+    canvas.items = {label};
+    return canvas;
+}
+
 bool Reddish(Rgb p) {
     return p.r > 60 && p.r > p.g + 40 && p.r > p.b + 40;
 }
@@ -220,14 +232,7 @@ TEST_F(Render, AnUnchangedViewIsCopiedFromItsPictureUnderChangingTextAndDrawnAga
     source->frame.cameras = {LookingDownZ()};
     source->frame.meshes = {At(Quad(1.0f), {0, 0, 0}, {1, 0, 0, 1}),
                             At(Quad(0.3f), {-2, 1, 1}, {0, 1, 0, 1})};
-    CanvasDraw canvas;
-    UiDraw label;
-    label.isText = true;
-    label.text = "E4";
-    label.fontSize = 20;
-    label.rect = {0, 0, 200, 40};
-    canvas.items = {label};
-    source->frame.canvases = {canvas};
+    source->frame.canvases = {ScreenText("E4", 20, {0, 0, 200, 40})};
     const Image first = Draw();
     EXPECT_FALSE(app->LastDrawStats().viewReused);
     // The second frame of the same view keeps its picture; the third shows it without drawing a mesh.
@@ -290,13 +295,7 @@ TEST_F(Render, CamerasDrawByDepthIntoTheirViewports) {
 
 TEST_F(Render, ScreenTextIsDrawnInsideItsRectAndScalesWithTheCanvas) {
     Open(300, 200);
-    CanvasDraw canvas;
-    UiDraw label;
-    label.isText = true;
-    label.text = "E4";
-    label.fontSize = 20;
-    label.rect = {0, 0, 150, 100};
-    canvas.items = {label};
+    CanvasDraw canvas = ScreenText("E4", 20, {0, 0, 150, 100});
     canvas.scaleFactor = 1.0f;
     source->frame.canvases = {canvas};
     const Image small = Draw();
