@@ -6,6 +6,11 @@ namespace {
 
 using Engine::Rect;
 
+// Steep enough, on every screen, that a queen's crown and a king's cross show on their own square in
+// front of the pawn before them rather than over it, and the board fills more of its area; still low
+// enough that the figures stand up.
+constexpr float ViewPitch = 72.0f;
+
 // Portrait: the board in the middle, a top band with the menu, the scores and quit, and a bottom band
 // with the controls used during play, in reach of the thumb. The end-of-game cards sit across the
 // top of the board, where the game is over anyway.
@@ -30,7 +35,7 @@ GamePanelLayout PhonePortrait() {
     l.resultCard = {40, 1436, 1000, 210};
     l.nextLevelCard = {40, 1222, 1000, 190};
     l.saveCard = {80, 840, 920, 520};
-    l.pitch = 60.0f;
+    l.pitch = ViewPitch;
     l.fieldOfView3D = 40.0f;
     return l;
 }
@@ -59,7 +64,7 @@ GamePanelLayout PhoneLandscape() {
     l.view = {left, 32, w, h};
     l.undo = {right, 32, w, h};
     l.saveCard = {500, 220, 920, 520};
-    l.pitch = 52.0f;
+    l.pitch = ViewPitch;
     l.fieldOfView3D = 40.0f;
     return l;
 }
@@ -85,7 +90,7 @@ GamePanelLayout TabletPortrait() {
     l.resultCard = {168, 1506, 1200, 230};
     l.nextLevelCard = {168, 1282, 1200, 200};
     l.saveCard = {268, 820, 1000, 560};
-    l.pitch = 58.0f;
+    l.pitch = ViewPitch;
     l.fieldOfView3D = 40.0f;
     return l;
 }
@@ -111,7 +116,7 @@ GamePanelLayout TabletLandscape() {
     l.view = {left, 32, w, h};
     l.undo = {right, 32, w, h};
     l.saveCard = {524, 488, 1000, 560};
-    l.pitch = 55.0f;
+    l.pitch = ViewPitch;
     l.fieldOfView3D = 40.0f;
     return l;
 }
