@@ -50,22 +50,22 @@ TEST(CrownClearance, TheQueensCrownAndTheKingsCrossStandClearOfThePawnsInFrontOf
         const Vec2 screen(float(l.size.x), float(l.size.y));
         const Content::CameraSpot spot =
             Content::FitWhitesCameraSpot(l.boardArea, screen, l.fieldOfView3D, l.pitch);
+        // The crown's and its pawn's spans on screen, the figure on `rank` and its pawn on `pawnRank`.
+        auto spans = [&](Figure figure, int file, int rank, int pawnRank) {
+            const Figure pawn = Chess::IsBlack(figure) ? Figure::PawnBlack : Figure::PawnWhite;
+            return std::pair{
+                OnScreen(figure, Square(file, rank), Top(figure) - crown, spot, l.fieldOfView3D, screen),
+                OnScreen(pawn, Square(file, pawnRank), 0.0f, spot, l.fieldOfView3D, screen)};
+        };
         for (auto [figure, file] : {std::pair{Figure::QueenWhite, 3}, {Figure::KingWhite, 4}}) {
             SCOPED_TRACE(Chess::FigureName(figure));
             // White's, nearest the camera: the pawn in front stands behind on screen, so the crown must
             // show below the pawn's foot, on its own square, not over the pawn.
-            const Span whiteCrown =
-                OnScreen(figure, Square(file, 0), Top(figure) - crown, spot, l.fieldOfView3D, screen);
-            const Span whitePawn =
-                OnScreen(Figure::PawnWhite, Square(file, 1), 0.0f, spot, l.fieldOfView3D, screen);
+            const auto [whiteCrown, whitePawn] = spans(figure, file, 0, 1);
             EXPECT_LT(whiteCrown.high, whitePawn.low)
                 << "over White's pawn by " << whiteCrown.high - whitePawn.low;
             // Black's, farthest: its pawn stands in front on screen, so the crown must rise above its head.
-            const Figure black = Figure(Chess::ToInt(figure) + 6);
-            const Span blackCrown =
-                OnScreen(black, Square(file, 7), Top(black) - crown, spot, l.fieldOfView3D, screen);
-            const Span blackPawn =
-                OnScreen(Figure::PawnBlack, Square(file, 6), 0.0f, spot, l.fieldOfView3D, screen);
+            const auto [blackCrown, blackPawn] = spans(Figure(Chess::ToInt(figure) + 6), file, 7, 6);
             EXPECT_GT(blackCrown.low, blackPawn.high)
                 << "behind Black's pawn by " << blackPawn.high - blackCrown.low;
         }
