@@ -38,6 +38,8 @@ const Harness = require("../../tests/web/harness");
     await game.tapSquare("e2");
     await game.tapSquare("e4");
     await game.waitForText("Moves/Text", (t) => /^1\. e4 \S+$/.test(t));
+    // The bot's caption says "Thinking…" for half a second after its move lands.
+    await Harness.pause(1000);
     await game.frames(10);
     await game.page.screenshot({ path: screenshot });
     await game.close();
