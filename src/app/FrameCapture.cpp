@@ -10,14 +10,21 @@
 
 namespace Frontend {
 
+void CopyWindowInto(unsigned framebuffer, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Image ReadFramebuffer(int width, int height) {
     Image img;
     img.width = width;
     img.height = height;
     std::vector<std::uint8_t> bottomUp(std::size_t(width) * std::size_t(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    // Through a blit, which averages a multisampled framebuffer's samples as showing it does; read
-    // directly, some drivers give one sample of each pixel and the edges come out jagged.
+    // Through a copy that averages the samples: read directly, some drivers give one sample of each
+    // pixel and the edges come out jagged.
     GLuint resolved = 0, framebuffer = 0;
     glGenRenderbuffers(1, &resolved);
     glBindRenderbuffer(GL_RENDERBUFFER, resolved);
@@ -28,9 +35,7 @@ Image ReadFramebuffer(int width, int height) {
     const bool viaBlit = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (viaBlit) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        CopyWindowInto(framebuffer, width, height);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     } else {
         glReadBuffer(GL_BACK);

@@ -18,6 +18,10 @@ struct Image {
     }
 };
 
+// Copies the window's back buffer into `framebuffer` (of the same size), averaging a multisampled
+// buffer's samples on the way as showing it does.
+void CopyWindowInto(unsigned framebuffer, int width, int height);
+
 // Reads the back buffer of the current GL context; call after drawing and before swapping.
 Image ReadFramebuffer(int width, int height);
 

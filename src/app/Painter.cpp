@@ -166,8 +166,6 @@ void Painter::BeginMeshes(const glm::mat4& viewProjection, const glm::vec3& eye,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    // Open meshes show both sides (the shader lights back faces too); closed ones skip their far side.
-    glDisable(GL_CULL_FACE);
     viewMirrored = mirrored;
 }
 
@@ -179,6 +177,7 @@ void Painter::DrawMesh(const GpuMesh& mesh, const std::vector<MeshInstance>& ins
     if (mesh.indexCount == 0 || instances.empty()) return;
     lit->Use();
     // The shader's idea of a front face follows the winding, so a mirror on either side turns it.
+    // Open meshes show both sides (the shader lights back faces too); closed ones skip their far side.
     glFrontFace(mirrored != viewMirrored ? GL_CW : GL_CCW);
     if (closed)
         glEnable(GL_CULL_FACE);

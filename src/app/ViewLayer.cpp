@@ -1,6 +1,6 @@
 #include "app/ViewLayer.h"
 
-#include <algorithm>
+#include "app/FrameCapture.h"
 
 namespace Frontend {
 
@@ -80,11 +80,7 @@ bool ViewLayer::Copy(int width, int height) {
     }
     while (glGetError() != GL_NO_ERROR) {
     }
-    // From the window's framebuffer, which resolves its multisampling on the way.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CopyWindowInto(framebuffer, width, height);
     if (glGetError() != GL_NO_ERROR) broken = true;
     return !broken;
 }

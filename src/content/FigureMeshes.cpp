@@ -164,10 +164,11 @@ Engine::Mesh Knight(const Detail& d) {
     Engine::Mesh mesh = LatheMesh(FigureProfiles::KnightBase(), Options(d, 28, 0.025f));
 
     // Fewer points along the head's outline and round its edge where they cannot be told apart.
-    const int outlineSteps = d.scale < 0.5f ? 2 : 3, bevelSteps = d.scale < 0.5f ? 2 : 3;
+    const bool coarse = d.scale < 0.5f;
+    const int outlineSteps = coarse ? 2 : 3, bevelSteps = coarse ? 2 : 3;
     auto outline = SmoothClosedCurve(FigureProfiles::KnightHead(), outlineSteps);
     const float halfDepth = 0.075f, bevel = 0.03f;
-    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, bevelSteps, d.scale < 0.5f ? 0.16f : 0.08f);
+    Engine::Mesh head = ExtrudedMesh(outline, halfDepth, bevel, bevelSteps, coarse ? 0.16f : 0.08f);
     // The flanks swell away from the edge, so the head is rounded like a carving, not a cut-out.
     auto swell = [&](Vec2 p) {
         return 0.03f * (KnightHalfThickness(p.x, p.y) / 0.15f) *
